@@ -1,0 +1,1 @@
+#include "progress_control/progress_cyl.h"
