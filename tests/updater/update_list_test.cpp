@@ -1,0 +1,190 @@
+#include "updater/update_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "sandbox.h"
+#include "updater/file_services.h"
+
+namespace nur {
+namespace {
+
+using testing::Sandbox;
+using testing::WriteFile;
+
+TEST(TrimTest, RemovesBytesUpTo32AtBothEndsOnly) {
+  EXPECT_EQ(Trim(" \t\r\n\x01 a b\x1f "), "a b");
+  EXPECT_EQ(Trim(std::string_view("\0x\0", 3)), "x");
+  EXPECT_EQ(Trim("  \t "), "");
+  // Bytes above 127 are text, whatever the signedness of char.
+  EXPECT_EQ(Trim("\xA0x\xFF"), "\xA0x\xFF");
+}
+
+TEST(UpperAsciiTest, ChangesOnlyTheLettersAToZ) {
+  EXPECT_EQ(UpperAscii("az-AZ 09 {`\xE1\xF1"), "AZ-AZ 09 {`\xE1\xF1");
+}
+
+TEST(FieldCountTest, CountsEverySeparator) {
+  EXPECT_EQ(FieldCount("", ','), 1);
+  EXPECT_EQ(FieldCount("a,,b", ','), 3);
+  EXPECT_EQ(FieldCount("C:\\Prog\\Sub\\", '\\'), 4);
+}
+
+struct FieldCase {
+  const char* text;
+  int index;
+  const char* expected;
+};
+
+class ExtractFieldTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(ExtractFieldTest, FindsTheNumberedField) {
+  const FieldCase& c = GetParam();
+  EXPECT_EQ(ExtractField(c.index, c.text, ','), c.expected) << c.text << " #" << c.index;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExtractFieldTest,
+    ::testing::Values(FieldCase{"C:\\Prog\\a.exe , D:\\Upd\\ , c", 1, "C:\\Prog\\a.exe"},
+                      FieldCase{"C:\\Prog\\a.exe , D:\\Upd\\ , c", 2, "D:\\Upd\\"},
+                      FieldCase{"C:\\Prog\\a.exe , D:\\Upd\\ , c", 3, "c"},
+                      FieldCase{"a,,b", 2, "b"},        // empty fields after the first take no number
+                      FieldCase{"a,,b", 3, ""},
+                      FieldCase{"a,b,", 3, ""},
+                      FieldCase{",a", 1, ""},           // the first field counts even when empty
+                      FieldCase{",a", 2, "a"},
+                      FieldCase{"a, ,b", 2, ""},        // a field of blanks keeps its number
+                      FieldCase{"a, ,b", 3, "b"},
+                      FieldCase{"abc", 1, "abc"},
+                      FieldCase{"abc", 2, ""},
+                      FieldCase{"abc", 0, ""},
+                      FieldCase{"abc", -1, ""},
+                      FieldCase{"", 1, ""},
+                      FieldCase{"\t x \t", 1, "x"},
+                      FieldCase{",,,", 1, ""},
+                      FieldCase{",,,", 2, ""}));
+
+TEST(ExtractFieldTest, TakesTheLastFolderOfAFolderPart) {
+  EXPECT_EQ(ExtractField(3, "C:\\Prog\\Sub\\", '\\'), "Sub");
+  EXPECT_EQ(ExtractField(1, "C:\\", '\\'), "C:");
+}
+
+TEST(ClassifyLineTest, DecidesBlankThenCommentThenEntry) {
+  const struct {
+    const char* line;
+    LineKind kind;
+  } cases[] = {
+      {"", LineKind::Blank},           {" \t\x1f", LineKind::Blank},
+      {";", LineKind::Comment},        {"; a,b", LineKind::Comment},
+      {"  ;a,b", LineKind::Entry},     {"\t;", LineKind::Entry},
+      {"a", LineKind::Entry},          {"\xEF\xBB\xBF;a", LineKind::Entry},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClassifyLine(c.line), c.kind) << c.line;
+}
+
+// Serves a text in pieces of a fixed size, so line ends can fall across block boundaries.
+class PieceSource : public ByteSource {
+ public:
+  PieceSource(std::string text, size_t piece) : text_(std::move(text)), piece_(piece) {}
+  size_t Read(char* buffer, size_t size) override {
+    const size_t n = std::min({size, piece_, text_.size() - pos_});
+    std::memcpy(buffer, text_.data() + pos_, n);
+    pos_ += n;
+    return n;
+  }
+
+ private:
+  std::string text_;
+  size_t piece_;
+  size_t pos_ = 0;
+};
+
+std::vector<std::string> ReadLines(const std::string& text, size_t piece) {
+  PieceSource source(text, piece);
+  ListReader reader(source);
+  std::vector<std::string> lines;
+  std::string line;
+  while (reader.NextLine(line)) lines.push_back(line);
+  return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(ListReaderTest, SplitsLinesWhateverTheBlockBoundaries) {
+  const struct {
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r", {"a"}},
+      {"\r", {""}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\rb\r\n", {"a", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"a\r\n\nb", {"a", "\nb"}},            // only one LF belongs to the line end
+      {"a\nb\nc\n", {"a\nb\nc\n"}},          // lone LFs are ordinary bytes
+      {"a\rb\x1a" "c\rd", {"a", "b"}},       // byte 26 ends the list mid-line
+      {"a\r\x1a" "b", {"a"}},
+      {"\x1a" "a\r", {}},
+      {std::string("a\0b\r", 4), {std::string("a\0b", 3)}},
+  };
+  for (const auto& c : cases) {
+    for (const size_t piece : {1, 2, 3, 1 << 20}) {
+      EXPECT_EQ(ReadLines(c.text, piece), c.lines) << "piece " << piece;
+    }
+  }
+}
+
+TEST(ListReaderTest, ReadsALineLongerThanItsBlocks) {
+  const std::string long_line(300000, 'x');
+  EXPECT_EQ(ReadLines(long_line + "\r\ny", 1 << 20), (Lines{long_line, "y"}));
+}
+
+TEST(ListReaderTest, NextEntryPassesOverBlankAndCommentLines) {
+  PieceSource source("; note\r\n\r\n  \r  ;x\ra,b\r;y", 5);
+  ListReader reader(source);
+  std::string line;
+  ASSERT_TRUE(reader.NextEntry(line));
+  EXPECT_EQ(line, "  ;x");
+  ASSERT_TRUE(reader.NextEntry(line));
+  EXPECT_EQ(line, "a,b");
+  EXPECT_FALSE(reader.NextEntry(line));
+}
+
+TEST(ListReaderTest, PassesReadErrorsOn) {
+  struct FailingSource : ByteSource {
+    size_t Read(char*, size_t) override { throw std::runtime_error("read failed"); }
+  } source;
+  ListReader reader(source);
+  std::string line;
+  EXPECT_THROW(reader.NextLine(line), std::runtime_error);
+}
+
+TEST(CountEntriesTest, CountsEntryLinesOfAListFile) {
+  const struct {
+    std::string text;
+    int count;
+  } cases[] = {
+      {"", 0},
+      {"; only\r\n\r\n \t \r\n;comments\r\n", 0},
+      {"a,b\r\nc,d", 2},                      // the last line needs no end
+      {"  ;x,y\r\n", 1},
+      {"a\nb\nc\n", 1},                       // LF-only ends: one line
+      {";a\nb\nc\n", 0},
+      {"a\r\nb\x1a c\r\nd\r\n", 2},
+  };
+  Sandbox sandbox;
+  const auto files = CreateNativeFileServices();
+  for (const auto& c : cases) {
+    const std::string list = sandbox / "list.ini";
+    WriteFile(list, c.text);
+    EXPECT_EQ(CountEntries(*files, list), c.count) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace nur

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "updater/file_date.h"
+
+namespace nur {
+
+// An open file read from its start. Errors are thrown as std::exceptions whose message names
+// the file and the system's reason.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Reads up to `size` bytes into `buffer`; returns how many, 0 only at the end of the file.
+  virtual size_t Read(char* buffer, size_t size) = 0;
+};
+
+// What stands at a path, found with one look-up.
+struct PathInfo {
+  enum class Kind { None, File, Folder };
+  Kind kind = Kind::None;
+  FileDate date = kNoFileDate;  // the file's date when kind is File
+
+  bool IsFile() const { return kind == Kind::File; }
+  bool IsFolder() const { return kind == Kind::Folder; }
+};
+
+enum class ReplaceResult {
+  Replaced,
+  TargetNotReplaced,  // the new copy is complete but cannot take the target's place
+  CopyFailed,         // the copy could not be made; the target is as it was
+};
+
+// The file system as the updater sees it; tests put a fake in front of the real one.
+class FileServices {
+ public:
+  virtual ~FileServices() = default;
+
+  // A file is a regular file (or a link to one) whose last-write time has a file date; anything
+  // else that is not a folder counts as nothing. An empty path is nothing.
+  virtual PathInfo Examine(const std::string& path) = 0;
+
+  // Throws when the file cannot be opened.
+  virtual std::unique_ptr<ByteSource> OpenForReading(const std::string& path) = 0;
+
+  // Puts a copy of `source` (content, last-write time and permission bits) at `target`, whether
+  // or not a file is there, without ever leaving `target` half-written: the copy is completed
+  // beside the target first and then takes its place in one step.
+  virtual ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target) = 0;
+};
+
+std::unique_ptr<FileServices> CreateNativeFileServices();
+
+}  // namespace nur

@@ -1,0 +1,113 @@
+#include "updater/update_list.h"
+
+#include <algorithm>
+
+#include "updater/file_services.h"
+
+namespace nur {
+namespace {
+
+constexpr size_t kBlockSize = 64 * 1024;
+constexpr char kEndOfList = 26;
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+}  // namespace
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string UpperAscii(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+int FieldCount(std::string_view text, char separator) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.end(), separator));
+}
+
+std::string ExtractField(int index, std::string_view text, char separator) {
+  if (index < 1) return {};
+  int number = 0;
+  size_t start = 0;
+  for (;;) {
+    const size_t stop = std::min(text.find(separator, start), text.size());
+    const std::string_view piece = text.substr(start, stop - start);
+    if (number == 0 || !piece.empty()) {
+      if (++number == index) return std::string(Trim(piece));
+    }
+    if (stop == text.size()) return {};
+    start = stop + 1;
+  }
+}
+
+LineKind ClassifyLine(std::string_view line) {
+  if (Trim(line).empty()) return LineKind::Blank;
+  if (line.front() == ';') return LineKind::Comment;
+  return LineKind::Entry;
+}
+
+ListReader::ListReader(ByteSource& source) : source_(source), buffer_(kBlockSize) {}
+
+bool ListReader::Fill() {
+  if (ended_) return false;
+  pos_ = 0;
+  end_ = source_.Read(buffer_.data(), buffer_.size());
+  ended_ = end_ == 0;
+  return !ended_;
+}
+
+bool ListReader::NextLine(std::string& line) {
+  line.clear();
+  bool has_line = false;  // a line exists once it has a byte or a line end
+  while (pos_ < end_ || Fill()) {
+    if (after_cr_) {
+      after_cr_ = false;
+      if (buffer_[pos_] == '\n') {
+        ++pos_;
+        continue;
+      }
+    }
+    const char* begin = buffer_.data() + pos_;
+    const char* end = buffer_.data() + end_;
+    const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == kEndOfList; });
+    line.append(begin, stop);
+    has_line = has_line || stop != begin;
+    if (stop == end) {
+      pos_ = end_;
+    } else if (*stop == '\r') {
+      pos_ = static_cast<size_t>(stop - buffer_.data()) + 1;
+      after_cr_ = true;
+      return true;
+    } else {  // byte 26: nothing after it is read
+      pos_ = end_;
+      ended_ = true;
+      return has_line;
+    }
+  }
+  return has_line;
+}
+
+bool ListReader::NextEntry(std::string& line) {
+  while (NextLine(line)) {
+    if (ClassifyLine(line) == LineKind::Entry) return true;
+  }
+  return false;
+}
+
+int CountEntries(FileServices& files, const std::string& list_path) {
+  const std::unique_ptr<ByteSource> source = files.OpenForReading(list_path);
+  ListReader reader(*source);
+  std::string line;
+  int count = 0;
+  while (reader.NextEntry(line)) ++count;
+  return count;
+}
+
+}  // namespace nur

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nur {
+
+class ByteSource;
+class FileServices;
+
+// The list's text is handled as raw bytes; every byte it treats specially is ASCII.
+
+// Removes every leading and trailing byte of value 32 or lower.
+std::string_view Trim(std::string_view text);
+// Upper-cases the ASCII letters a to z only.
+std::string UpperAscii(std::string_view text);
+
+// 1 plus the number of separators in the text; empty fields count.
+int FieldCount(std::string_view text, char separator);
+// The trimmed field at `index` (from 1), or empty text when there is none. The first field is
+// whatever precedes the first separator; after it, empty fields take no number.
+std::string ExtractField(int index, std::string_view text, char separator);
+
+enum class LineKind { Blank, Comment, Entry };
+LineKind ClassifyLine(std::string_view line);
+
+// Reads the list line by line: a line ends at CR or CR LF (a lone LF is an ordinary byte), the
+// last line needs no end, and the first byte 26 ends the list.
+class ListReader {
+ public:
+  explicit ListReader(ByteSource& source);
+
+  // False at the end of the list.
+  bool NextLine(std::string& line);
+  // Passes over blank and comment lines; false at the end of the list.
+  bool NextEntry(std::string& line);
+
+ private:
+  bool Fill();
+
+  ByteSource& source_;
+  std::vector<char> buffer_;
+  size_t pos_ = 0;
+  size_t end_ = 0;
+  bool ended_ = false;         // physical end or byte 26 reached
+  bool after_cr_ = false;      // an LF right here still belongs to the last line end
+};
+
+// The number of entry lines in the list. Throws when the list cannot be opened or read.
+int CountEntries(FileServices& files, const std::string& list_path);
+
+}  // namespace nur
