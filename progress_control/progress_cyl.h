@@ -196,6 +196,8 @@ class TProgressCyl {
   void AppearanceChanged();  // ProEffect back to peCustom unless the preset guard is on
   void BoundsChanged(int left, int top, int width, int height);
   void HandleSizeChange();
+  template <typename T>
+  void ChangeFrameValue(T& field, T value, bool in_range);  // border and bevel writes
   ChannelFactors ComputeFactors(TColor color, const TPCColorStyle& style) const;
   void ComputeBevelColors();
   void UpdateTextEffect(bool rebuild, bool mask_in_use);

@@ -1,1 +1,178 @@
+// The caption: the percentage (or the done-text) centred on the bar, drawn into the
+// FrameBuffer before it goes to the screen, plain, over a one-pixel shadow, or inverting the bar.
+#include <algorithm>
+#include <cstring>
+
 #include "progress_control/progress_cyl.h"
+
+namespace pcyl {
+
+namespace {
+
+constexpr std::int32_t kWeightNormal = 400;
+constexpr std::int32_t kWeightBold = 700;
+
+// At most the field's size less its terminating zero, and never half of a UTF-8 sequence.
+void CopyFaceName(const std::string& name, char (&face)[32]) {
+  std::size_t length = std::min(name.size(), sizeof face - 1);
+  const auto continues = [&](std::size_t i) {
+    return (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80;
+  };
+  while (length > 0 && length < name.size() && continues(length)) --length;
+  std::memcpy(face, name.data(), length);
+  face[length] = '\0';
+}
+
+// Everything one caption paint needs, made afresh each time.
+struct CaptionLayout {
+  LogFont font;
+  std::string caption;
+  int x = 0;
+  int y = 0;
+  ClipRect clip;
+};
+
+// Centres the caption on the control, nudged one pixel towards the bottom of the letters.
+// Integer division truncates toward zero, so a caption wider than the control still centres.
+CaptionLayout LayOutCaption(const TProgressCyl& control, TextRenderer& renderer) {
+  CaptionLayout layout;
+  layout.font = control.BuildTextFont();
+  layout.caption = control.ProgressCaption();
+  const TextSize size = renderer.Measure(layout.font, layout.caption);
+  const int w = size.width;
+  const int h = size.height;
+  const int width = control.OuterRect().right;
+  const int height = control.OuterRect().bottom;
+  std::int32_t escapement = 1;  // not 0: a tenth of a degree
+  switch (control.FontOrientation()) {
+    case foLeftToRight:
+      layout.x = (width - w) / 2;
+      layout.y = (height - h) / 2 + 1;
+      break;
+    case foTopToBottom:
+      escapement = 2700;
+      layout.x = h + (width - h) / 2 - 1;
+      layout.y = (height - w) / 2;
+      break;
+    case foBottomToTop:
+      escapement = 900;
+      layout.x = (width - h) / 2 + 1;
+      layout.y = w + (height - w) / 2;
+      break;
+  }
+  layout.font.lfEscapement = escapement;
+  layout.font.lfOrientation = escapement;
+  layout.clip = {0, 0, width, height};
+  return layout;
+}
+
+}  // namespace
+
+void TProgressCyl::SetShowText(bool value) {
+  if (value == show_text_) return;
+  const bool was_shown = show_text_;
+  show_text_ = value;
+  UpdateTextEffect(was_shown, font_effect_ == feInvert);
+  Refresh();
+}
+
+void TProgressCyl::SetFontEffect(TFontEffect value) {
+  if (value == font_effect_) return;
+  const bool was_inverting = font_effect_ == feInvert;
+  font_effect_ = value;
+  AppearanceChanged();
+  UpdateTextEffect(show_text_, was_inverting);
+}
+
+void TProgressCyl::SetFontOrientation(TFontOrientation value) {
+  if (value == font_orientation_) return;
+  font_orientation_ = value;
+  UpdateTextEffect(show_text_, font_effect_ == feInvert);
+  Refresh();
+}
+
+void TProgressCyl::SetText(const std::string& value) {
+  if (value == text_) return;
+  text_ = value;
+  Refresh();
+}
+
+void TProgressCyl::SetTextDone(const std::string& value) {
+  if (value == text_done_) return;
+  text_done_ = value;
+  Refresh();
+}
+
+// rebuild: what was built for the caption may be stale (mask_in_use: a TextMask exists) and is
+// dropped, then built again if the caption is shown. Otherwise builds for the current effect.
+void TProgressCyl::UpdateTextEffect(bool rebuild, bool mask_in_use) {
+  if (rebuild) {
+    if (mask_in_use) text_mask_.reset();
+    if (show_text_) UpdateTextEffect(false, false);
+  } else if (show_text_) {
+    switch (font_effect_) {
+      case feInvert:
+        text_mask_ = std::make_unique<FrameBuffer>();
+        text_mask_->SetSize(frame_buffer_.Width(), frame_buffer_.Height());
+        break;
+      case feShadowTopLeft:
+        shadow_offset_ = -1;
+        break;
+      case feShadowBottomRight:
+        shadow_offset_ = 1;
+        break;
+      case feNone:
+        shadow_offset_ = 0;
+        break;
+    }
+  }
+  Refresh();
+}
+
+std::string TProgressCyl::ProgressCaption() const {
+  if (!text_done_.empty() && percent_done_ == 100) return text_done_;
+  return std::to_string(percent_done_) + text_;
+}
+
+// Escapement and orientation depend on the caption's direction and are set by the paint step.
+LogFont TProgressCyl::BuildTextFont() const {
+  LogFont font;
+  font.lfHeight = font_.Height;
+  font.lfWidth = 0;
+  font.lfWeight = (font_.Style & fsBold) != 0 ? kWeightBold : kWeightNormal;
+  font.lfItalic = (font_.Style & fsItalic) != 0 ? 1 : 0;
+  font.lfUnderline = (font_.Style & fsUnderline) != 0 ? 1 : 0;
+  font.lfStrikeOut = (font_.Style & fsStrikeOut) != 0 ? 1 : 0;
+  font.lfCharSet = font_.Charset;
+  CopyFaceName(font_.Name, font.lfFaceName);
+  return font;
+}
+
+// The shadow goes first, so the caption lies over it.
+void TProgressCyl::PaintText() {
+  TextRenderer& renderer = host_->Text();
+  const CaptionLayout layout = LayOutCaption(*this, renderer);
+  if (font_effect_ != feNone) {
+    renderer.Draw(frame_buffer_, layout.font, layout.x + shadow_offset_,
+                  layout.y + shadow_offset_, system_colors_.Resolve(font_shadow_color_),
+                  layout.clip, layout.caption);
+  }
+  renderer.Draw(frame_buffer_, layout.font, layout.x, layout.y,
+                system_colors_.Resolve(font_.Color), layout.clip, layout.caption);
+}
+
+// The caption is drawn white on black into the TextMask, which is then XORed over the bar: full
+// caption pixels invert the bar, the grey of antialiased edges blends with it.
+void TProgressCyl::PaintTextInverted() {
+  text_mask_->SetSize(frame_buffer_.Width(), frame_buffer_.Height());
+  std::fill_n(text_mask_->Bytes(), text_mask_->ByteCount(), std::uint8_t{0});
+  TextRenderer& renderer = host_->Text();
+  const CaptionLayout layout = LayOutCaption(*this, renderer);
+  renderer.Draw(*text_mask_, layout.font, layout.x, layout.y, Rgb{255, 255, 255}, layout.clip,
+                layout.caption);
+  std::uint8_t* frame = frame_buffer_.Bytes();
+  const std::uint8_t* mask = text_mask_->Bytes();
+  for (std::size_t i = 0; i < frame_buffer_.ByteCount(); ++i) frame[i] ^= mask[i];
+}
+
+}  // namespace pcyl
