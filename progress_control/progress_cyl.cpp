@@ -23,12 +23,9 @@ std::int64_t RoundHalfEven(long double value) {
 
 // Rectangle edges are formed in 64 bits, so that a border or bevel of any width can be tried
 // (and refused) without overflow; they are stored saturated to int.
-int Saturate(std::int64_t value) {
-  return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
-}
 
 InsetRect MakeRect(std::int64_t inset, int width, int height) {
-  return {Saturate(inset), Saturate(width - inset), Saturate(height - inset)};
+  return {SaturateToInt(inset), SaturateToInt(width - inset), SaturateToInt(height - inset)};
 }
 
 std::uint8_t ShadingDepthOf(TCylinderEffect effect) {
@@ -228,9 +225,9 @@ void TProgressCyl::SetPosition(int value) {
     line = std::max<std::int64_t>(inner_rect_.bottom - (extent - 2 * s), s);
     line = std::min<std::int64_t>(line, inner_rect_.bottom);
   }
-  fore_line_ = Saturate(line);
+  fore_line_ = SaturateToInt(line);
 
-  const int fill_extent = Saturate(extent);
+  const int fill_extent = SaturateToInt(extent);
   if (fill_extent == remembered_fill_extent_ && percent_done_ == remembered_percent_) return;
   remembered_fill_extent_ = fill_extent;
   remembered_percent_ = percent_done_;

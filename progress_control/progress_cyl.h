@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,13 +20,18 @@ enum TProEffect : int { peCustom };
 enum TBevelCut : int { bvNone, bvLowered, bvRaised, bvSpace };
 enum TProgressBarOrientation : int { pbHorizontal, pbVertical };
 
+constexpr int SaturateToInt(std::int64_t value) {
+  return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
+}
+
 // A rectangle whose left and top edges are both at the inset; right and bottom are exclusive.
 struct InsetRect {
   int inset = 0;
   int right = 0;
   int bottom = 0;
-  int Width() const { return right - inset; }
-  int Height() const { return bottom - inset; }
+  // Formed in 64 bits: a rectangle tried for a huge border or bevel has edges far apart.
+  int Width() const { return SaturateToInt(std::int64_t{right} - inset); }
+  int Height() const { return SaturateToInt(std::int64_t{bottom} - inset); }
   friend bool operator==(const InsetRect&, const InsetRect&) = default;
 };
 

@@ -153,12 +153,11 @@ void TProgressCyl::PaintText() {
   TextRenderer& renderer = host_->Text();
   const CaptionLayout layout = LayOutCaption(*this, renderer);
   if (font_effect_ != feNone) {
-    renderer.Draw(frame_buffer_, layout.font, layout.x + shadow_offset_,
-                  layout.y + shadow_offset_, system_colors_.Resolve(font_shadow_color_),
-                  layout.clip, layout.caption);
+    renderer.Draw(frame_buffer_, layout.font, layout.x + shadow_offset_, layout.y + shadow_offset_,
+                  system_colors_.Resolve(font_shadow_color_), layout.clip, layout.caption);
   }
-  renderer.Draw(frame_buffer_, layout.font, layout.x, layout.y,
-                system_colors_.Resolve(font_.Color), layout.clip, layout.caption);
+  renderer.Draw(frame_buffer_, layout.font, layout.x, layout.y, system_colors_.Resolve(font_.Color),
+                layout.clip, layout.caption);
 }
 
 // The caption is drawn white on black into the TextMask, which is then XORed over the bar: full

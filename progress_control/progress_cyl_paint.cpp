@@ -52,18 +52,21 @@ void DrawOutline3D(FrameBuffer& frame, const SystemColorTable& colors, const Ins
   }
 }
 
-// Truncated, then clamped to a channel. Extreme style values can take the value beyond the
-// 32-bit range or make it NaN; those clamp like any other instead of overflowing the conversion.
-std::uint8_t ToChannel(double value) {
-  if (std::isnan(value)) return 0;
-  const double bounded = std::clamp(value, -1.0, 256.0);
-  return static_cast<std::uint8_t>(ClampChannel(static_cast<std::int32_t>(bounded)));
+// Truncated toward zero and clamped to 0..255, in one step: extreme style values can take the
+// value beyond the 32-bit range or make it NaN, and those clamp like any other (NaN to 0).
+inline std::uint8_t ToChannel(double value) {
+  if (!(value > 0)) return 0;
+  if (value >= 255) return 255;
+  return static_cast<std::uint8_t>(value);
 }
 
-// The colour of one line along the bar: all its pixels within a part share it.
-Rgb ShadeLine(double counter, float step, const TPCColorStyle& style,
-              const TProgressCyl::ChannelFactors& factors) {
-  const double lit = (std::fabs(counter) * step) * style.ColorFactor() + style.ColorRGB();
+// The light of a line before the channel factors: ((|k| * step) * ColorFactor + ColorRGB).
+double Lit(double counter, float step, const TPCColorStyle& style) {
+  return (std::fabs(counter) * step) * style.ColorFactor() + style.ColorRGB();
+}
+
+// inline: keeps the colour in registers at -O2; the standing bar shades three pixels a column.
+inline Rgb Shade(double lit, const TProgressCyl::ChannelFactors& factors) {
   return {ToChannel(lit * factors.red), ToChannel(lit * factors.green),
           ToChannel(lit * factors.blue)};
 }
@@ -74,19 +77,13 @@ double LightStart(int extent, const TPCColorStyle& style) {
   return std::trunc(extent / static_cast<double>(style.LightAngle()));
 }
 
-// Rows first to last - 1 of a vertical bar, whose counters run along each row: the first row
-// is shaded and the others are copies of it.
-void ShadeRows(FrameBuffer& frame, const InsetRect& inner, int first, int last, double start,
-               float step, const TPCColorStyle& style,
-               const TProgressCyl::ChannelFactors& factors) {
+// Copies the inner part of row first to rows first + 1 to last - 1.
+void CopyFirstRow(FrameBuffer& frame, const InsetRect& inner, int first, int last) {
   if (first >= last) return;
-  std::uint8_t* row = frame.Row(first);
-  double counter = start;
-  for (int x = inner.inset; x < inner.right; ++x, ++counter)
-    PutPixel(row, x, ShadeLine(counter, step, style, factors));
   const std::size_t offset = static_cast<std::size_t>(inner.inset) * 3;
   const std::size_t bytes = static_cast<std::size_t>(inner.Width()) * 3;
-  for (int y = first + 1; y < last; ++y) std::memcpy(frame.Row(y) + offset, row + offset, bytes);
+  const std::uint8_t* source = frame.Row(first) + offset;
+  for (int y = first + 1; y < last; ++y) std::memcpy(frame.Row(y) + offset, source, bytes);
 }
 
 }  // namespace
@@ -119,35 +116,43 @@ void TProgressCyl::PaintHorizontal() {
   double fore_counter = LightStart(inner.Height(), *fore_style_);
   double back_counter = LightStart(inner.Height(), *back_style_);
   for (int y = inner.inset; y < inner.bottom; ++y, ++fore_counter, ++back_counter) {
-    FillSpan(frame_buffer_, y, inner.inset, fore_line,
-             ShadeLine(fore_counter, horizontal_step_, *fore_style_, fore_factors_));
-    PutPixel(frame_buffer_.Row(y), fore_line,
-             ShadeLine(fore_counter, horizontal_step_, *fore_style_, fore_line_factors_));
-    FillSpan(frame_buffer_, y, fore_line + 1, inner.right,
-             ShadeLine(back_counter, horizontal_step_, *back_style_, back_factors_));
+    const double fore_lit = Lit(fore_counter, horizontal_step_, *fore_style_);
+    const double back_lit = Lit(back_counter, horizontal_step_, *back_style_);
+    FillSpan(frame_buffer_, y, inner.inset, fore_line, Shade(fore_lit, fore_factors_));
+    PutPixel(frame_buffer_.Row(y), fore_line, Shade(fore_lit, fore_line_factors_));
+    FillSpan(frame_buffer_, y, fore_line + 1, inner.right, Shade(back_lit, back_factors_));
   }
   PaintFrames();
 }
 
-// The empty part on top, the filled part at the bottom.
+// The empty part on top, the filled part at the bottom. The counters run along the rows, so the
+// first row of each part is shaded column by column and the part's other rows are copies of it.
 void TProgressCyl::PaintVertical() {
   FillFrame(frame_buffer_, system_colors_.Resolve(color_));
   const InsetRect& inner = inner_rect_;
   const int fore_line = std::clamp(fore_line_, inner.inset, inner.bottom);
-  const double fore_start = LightStart(inner.Width(), *fore_style_);
-  const double back_start = LightStart(inner.Width(), *back_style_);
-  ShadeRows(frame_buffer_, inner, inner.inset, fore_line, back_start, vertical_step_,
-            *back_style_, back_factors_);
-  ShadeRows(frame_buffer_, inner, fore_line, fore_line + 1, fore_start, vertical_step_,
-            *fore_style_, fore_line_factors_);
-  ShadeRows(frame_buffer_, inner, fore_line + 1, inner.bottom, fore_start, vertical_step_,
-            *fore_style_, fore_factors_);
+  const bool has_empty = fore_line > inner.inset;
+  const bool has_filled = fore_line + 1 < inner.bottom;
+  std::uint8_t* empty_row = frame_buffer_.Row(inner.inset);
+  std::uint8_t* line_row = frame_buffer_.Row(fore_line);
+  std::uint8_t* filled_row = frame_buffer_.Row(fore_line + 1);
+  double fore_counter = LightStart(inner.Width(), *fore_style_);
+  double back_counter = LightStart(inner.Width(), *back_style_);
+  for (int x = inner.inset; x < inner.right; ++x, ++fore_counter, ++back_counter) {
+    const double fore_lit = Lit(fore_counter, vertical_step_, *fore_style_);
+    PutPixel(line_row, x, Shade(fore_lit, fore_line_factors_));
+    if (has_filled) PutPixel(filled_row, x, Shade(fore_lit, fore_factors_));
+    if (has_empty)
+      PutPixel(empty_row, x, Shade(Lit(back_counter, vertical_step_, *back_style_), back_factors_));
+  }
+  CopyFirstRow(frame_buffer_, inner, inner.inset, fore_line);
+  CopyFirstRow(frame_buffer_, inner, fore_line + 1, inner.bottom);
   PaintFrames();
 }
 
 void TProgressCyl::PaintFrames() {
-  DrawOutline3D(frame_buffer_, system_colors_, inner_rect_, back_border_color_,
-                back_border_color_, 1);
+  DrawOutline3D(frame_buffer_, system_colors_, inner_rect_, back_border_color_, back_border_color_,
+                1);
   if (bevel_inner_ != bvNone)
     DrawOutline3D(frame_buffer_, system_colors_, bevel_rect_, frame_colors_.inner_top_left,
                   frame_colors_.inner_bottom_right, bevel_width_);

@@ -70,8 +70,7 @@ TEST(CaptionTest, ShadowIsDrawnFirstThenTheCaptionOverIt) {
   EXPECT_EQ(font.lfWeight, 700);
   EXPECT_EQ(font.lfItalic + font.lfUnderline + font.lfStrikeOut, 0);
   EXPECT_EQ(font.lfCharSet, DEFAULT_CHARSET);
-  EXPECT_EQ(font.lfOutPrecision + font.lfClipPrecision + font.lfQuality + font.lfPitchAndFamily,
-            0);
+  EXPECT_EQ(font.lfOutPrecision + font.lfClipPrecision + font.lfQuality + font.lfPitchAndFamily, 0);
   EXPECT_STREQ(font.lfFaceName, "Arial");
   EXPECT_EQ(bar.host.text.measured, std::vector<std::string>{"50%"});
 }
@@ -84,10 +83,8 @@ TEST(CaptionTest, CaptionIsThePercentageOrTheDoneTextAtOneHundred) {
     std::string caption;
     int x;
   } cases[] = {
-      {100, 50, "100 %", 25, "50%", 222},
-      {100, 0, "100 %", 25, "0%", 222},
-      {100, 100, "100 %", 36, "100 %", 217},
-      {100, 100, "", 36, "100%", 217},
+      {100, 50, "100 %", 25, "50%", 222},    {100, 0, "100 %", 25, "0%", 222},
+      {100, 100, "100 %", 36, "100 %", 217}, {100, 100, "", 36, "100%", 217},
       {300, 299, "100 %", 36, "100 %", 217},  // rounds to 100 before the end
       {300, 298, "100 %", 25, "99%", 222},
   };

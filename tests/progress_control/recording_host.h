@@ -36,8 +36,8 @@ class RecordingText : public TextRenderer {
     return size;
   }
 
-  void Draw(FrameBuffer& target, const LogFont& font, int x, int y, Rgb color,
-            const ClipRect& clip, const std::string& text) override {
+  void Draw(FrameBuffer& target, const LogFont& font, int x, int y, Rgb color, const ClipRect& clip,
+            const std::string& text) override {
     draws.push_back({&target, font, x, y, color, clip, text});
     if (!draw_boxes) return;
     for (int row = std::max(y, clip.top); row < std::min(y + size.height, clip.bottom); ++row)

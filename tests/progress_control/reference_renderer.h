@@ -8,7 +8,7 @@
 
 namespace pcyl {
 
-// The control's picture without caption, worked out one pixel at a time straight from the
+// The control's picture without caption, computed one pixel at a time straight from the
 // painting rules and the control's derived state, with nothing shared with the control's own
 // painting code.
 class ReferencePicture {
@@ -57,15 +57,17 @@ class ReferencePicture {
       const double back_start = Start(in.Height(), c_.BackStyle());
       for (int y = in.inset; y < in.bottom; ++y)
         for (int x = in.inset; x < std::max(in.right, line + 1); ++x)
-          Set(x, y, Region(x - line, fore_start + (y - in.inset), back_start + (y - in.inset),
-                           c_.HorizontalStep()));
+          Set(x, y,
+              Region(x - line, fore_start + (y - in.inset), back_start + (y - in.inset),
+                     c_.HorizontalStep()));
     } else {
       const double fore_start = Start(in.Width(), c_.ForeStyle());
       const double back_start = Start(in.Width(), c_.BackStyle());
       for (int x = in.inset; x < in.right; ++x)
         for (int y = in.inset; y < std::max(in.bottom, line + 1); ++y)
-          Set(x, y, Region(line - y, fore_start + (x - in.inset), back_start + (x - in.inset),
-                           c_.VerticalStep()));
+          Set(x, y,
+              Region(line - y, fore_start + (x - in.inset), back_start + (x - in.inset),
+                     c_.VerticalStep()));
     }
   }
 
