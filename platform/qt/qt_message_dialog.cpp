@@ -1,0 +1,133 @@
+#include "platform/qt/qt_message_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/qt/qt_screen_centre.h"
+
+using nur::DialogButton;
+using nur::MessageType;
+
+namespace {
+
+QStyle::StandardPixmap TypeIcon(MessageType type) {
+  switch (type) {
+    case MessageType::Error: return QStyle::SP_MessageBoxCritical;
+    case MessageType::Warning: return QStyle::SP_MessageBoxWarning;
+    case MessageType::Confirmation: return QStyle::SP_MessageBoxQuestion;
+  }
+  return QStyle::SP_MessageBoxInformation;
+}
+
+bool Has(const std::vector<DialogButton>& buttons, DialogButton button) {
+  return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
+}
+
+DialogButton EscapeAnswer(const std::vector<DialogButton>& buttons) {
+  return buttons.size() == 1 ? buttons.front() : DialogButton::Cancel;
+}
+
+DialogButton DefaultButton(const std::vector<DialogButton>& buttons) {
+  if (Has(buttons, DialogButton::Yes)) return DialogButton::Yes;
+  if (Has(buttons, DialogButton::Ok) || buttons.empty()) return DialogButton::Ok;
+  return buttons.front();
+}
+
+QString TypeTitle(MessageType type) {
+  switch (type) {
+    case MessageType::Error: return QStringLiteral("Error");
+    case MessageType::Warning: return QStringLiteral("Advertencia");
+    case MessageType::Confirmation: return QStringLiteral("Confirmación");
+  }
+  return {};
+}
+
+QString Caption(DialogButton button) {
+  switch (button) {
+    case DialogButton::Ok: return QStringLiteral("Aceptar");
+    case DialogButton::Yes: return QStringLiteral("&Sí");
+    case DialogButton::No: return QStringLiteral("&No");
+    case DialogButton::Cancel: return QStringLiteral("Cancelar");
+    case DialogButton::YesToAll: return QStringLiteral("Sí a &todo");
+  }
+  return {};
+}
+
+}  // namespace
+
+QtMessageDialog::QtMessageDialog(const std::string& text, MessageType type,
+                                 const std::vector<DialogButton>& buttons, const QString& title)
+    : escape_answer_(EscapeAnswer(buttons)), answer_(escape_answer_) {
+  setWindowTitle(title.isEmpty() ? TypeTitle(type) : title);
+  setModal(true);
+
+  auto* icon = new QLabel;
+  const int icon_size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon->setPixmap(style()->standardIcon(TypeIcon(type), nullptr, this).pixmap(icon_size));
+  icon->setAlignment(Qt::AlignTop);
+
+  // Plain text: a file name must show as it is, never as markup. Line breaks come as CR LF.
+  auto* message = new QLabel(QString::fromStdString(text).replace(QStringLiteral("\r\n"), "\n"));
+  message->setTextFormat(Qt::PlainText);
+
+  auto* top = new QHBoxLayout;
+  top->setSpacing(16);
+  top->addWidget(icon);
+  top->addWidget(message, 1);
+
+  const DialogButton default_button = DefaultButton(buttons);
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  for (DialogButton button : buttons) {
+    auto* push = new QPushButton(Caption(button));
+    connect(push, &QPushButton::clicked, this, [this, button] {
+      answer_ = button;
+      accept();
+    });
+    if (button == default_button) {
+      push->setDefault(true);
+      push->setFocus();
+    }
+    row->addWidget(push);
+    buttons_.emplace_back(button, push);
+  }
+  row->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setSpacing(16);
+  layout->addLayout(top);
+  layout->addLayout(row);
+}
+
+QPushButton* QtMessageDialog::Button(DialogButton button) const {
+  for (const auto& [id, push] : buttons_) {
+    if (id == button) return push;
+  }
+  return nullptr;
+}
+
+void QtMessageDialog::reject() {
+  answer_ = escape_answer_;
+  QDialog::reject();
+}
+
+void QtMessageDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  MoveToScreenCentre(*this);
+  // Without a window manager nobody else gives a new window the keyboard.
+  activateWindow();
+}
+
+DialogButton ShowMessageDialog(const std::string& text, MessageType type,
+                               const std::vector<DialogButton>& buttons, const QString& title) {
+  QtMessageDialog dialog(text, type, buttons, title);
+  dialog.exec();
+  return dialog.Answer();
+}

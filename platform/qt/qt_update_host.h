@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_event_loop.h"
+#include "platform/qt/qt_main_window.h"
+#include "updater/update_host.h"
+
+// The update pass's view of the main window and of Qt.
+class QtUpdateHost : public nur::UpdateHost {
+ public:
+  QtUpdateHost(TfmMain& window, std::string executable_path, std::vector<std::string> arguments);
+
+  std::string ExecutablePath() const override { return executable_path_; }
+  std::vector<std::string> Arguments() const override { return arguments_; }
+
+  void SetLabelCaption(const std::string& caption) override;
+  void SetProgressMin(int value) override;
+  void SetProgressMax(int value) override;
+  void SetProgressPosition(int value) override;
+
+  void ProcessPendingEvents() override;
+  void Pause(int milliseconds) override;
+
+  nur::DialogButton ShowMessage(const std::string& text, nur::MessageType type,
+                                const std::vector<nur::DialogButton>& buttons) override;
+  void Close() override;
+
+ private:
+  TfmMain& window_;
+  std::string executable_path_;
+  std::vector<std::string> arguments_;
+  QtEventLoop loop_;
+};
+
+// The running program's own file, as the system names it.
+std::string RunningExecutablePath();
+
+// The main window's activation handler: the update pass over the real file system, for a program
+// at `executable_path` started with `arguments` (those after the program's own path).
+TfmMain::Handler UpdatePassHandler(std::string executable_path,
+                                   std::vector<std::string> arguments);

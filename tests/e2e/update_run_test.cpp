@@ -1,0 +1,115 @@
+// The real main window running the real update pass over real files, its dialogs answered
+// through the keyboard, the mouse and the close box.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+
+#include "dialog_script.h"
+#include "platform/qt/qt_update_host.h"
+#include "workspace.h"
+
+namespace nur::testing {
+namespace {
+
+using nur::DialogButton;
+using A = DialogScript;
+using O = Outcome;
+
+// Runs the program's window until it closes itself.
+void RunWindow(TfmMain& window) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 60000));
+}
+
+std::vector<ListCase> ThreeOutdatedFiles() {
+  return {
+      {"a", "{L}/a.txt,{S}/", "local/a.txt", true, "share/a.txt", 100, O::Replaced},
+      {"b", "{L}/b.txt,{S}/", "local/b.txt", true, "share/b.txt", 100, O::Replaced},
+      {"c", "{L}/c.txt,{S}/,C", "local/c.txt", false, "share/c.txt", 100, O::Replaced},
+  };
+}
+
+TEST(UpdateRunTest, EachAnswerDecidesItsFile) {
+  const struct {
+    const char* what;
+    std::vector<A::Action> answers;
+    std::vector<Outcome> outcomes;
+    int position;  // of the bar at the end
+  } cases[] = {
+      {"Yes, No, Yes", {A::Click(DialogButton::Yes), A::Click(DialogButton::No),
+                        A::Click(DialogButton::Yes)},
+       {O::Replaced, O::Untouched, O::Replaced}, 3},
+      {"Enter, Enter, Escape", {A::Press(Qt::Key_Return), A::Press(Qt::Key_Return),
+                                A::Press(Qt::Key_Escape)},
+       {O::Replaced, O::Replaced, O::Absent}, 2},
+      {"Cancel", {A::Click(DialogButton::Cancel)}, {O::Untouched, O::Untouched, O::Absent}, 0},
+      {"close box", {A::Click(DialogButton::No), A::CloseBox()},
+       {O::Untouched, O::Untouched, O::Absent}, 1},
+      {"No, Yes to All", {A::Click(DialogButton::No), A::Click(DialogButton::YesToAll)},
+       {O::Untouched, O::Replaced, O::Replaced}, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Workspace workspace(ThreeOutdatedFiles());
+    DialogScript script(c.answers);
+    TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {}));
+    RunWindow(window);
+    workspace.ExpectOutcomes(c.outcomes);
+    EXPECT_EQ(script.SeenDialogs().size(), c.answers.size());
+    EXPECT_EQ(window.ProgressCyl1->Control().Position(), c.position);
+  }
+}
+
+TEST(UpdateRunTest, AsksAboutEachOutdatedFileByItsShortPath) {
+  Workspace workspace(EveryKindOfEntry());
+  DialogScript script({});  // every question answered with Escape: the first one stops
+  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {"-createall-not"}));
+  RunWindow(window);
+
+  ASSERT_EQ(script.SeenDialogs().size(), 1u);
+  const DialogScript::Seen& question = script.SeenDialogs()[0];
+  EXPECT_EQ(question.title, "Confirmación");
+  EXPECT_EQ(question.text,
+            "Existe una Versión Más Nueva del Archivo '.../local/old.txt'. ¿ Desea Actualizarlo ?");
+  EXPECT_EQ(question.captions, (std::vector<QString>{"&Sí", "&No", "Cancelar", "Sí a &todo"}));
+  EXPECT_EQ(question.default_caption, "&Sí");
+  EXPECT_TRUE(question.centred);
+  EXPECT_EQ(window.Label1->Caption(), ".../local/old.txt");
+  EXPECT_EQ(window.ProgressCyl1->Control().Max(), 12);  // every line but the comment and blank
+  EXPECT_EQ(window.ProgressCyl1->Control().Position(), 0);
+}
+
+TEST(UpdateRunTest, YesToEveryQuestionGivesWhatTheSwitchGives) {
+  Workspace workspace(EveryKindOfEntry());
+  DialogScript script(std::vector<A::Action>(6, A::Press(Qt::Key_Return)));
+  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {}));
+  RunWindow(window);
+  EXPECT_EQ(script.SeenDialogs().size(), 6u);
+  workspace.ExpectOutcomes();
+  EXPECT_EQ(window.Label1->Caption(), ".../local/renamed.txt");  // the last file examined
+  EXPECT_EQ(window.ProgressCyl1->Control().Position(), 12);
+}
+
+TEST(UpdateRunTest, MissingListIsReportedOverTheStoredLayout) {
+  Workspace workspace(ThreeOutdatedFiles());
+  std::filesystem::remove(workspace.ListPath());
+  int position_behind_the_message = -1;
+  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {"-CREATEALL"}));
+  DialogScript script({[&](QtMessageDialog& dialog) {
+    position_behind_the_message = window.ProgressCyl1->Control().Position();
+    A::Press(Qt::Key_Return)(dialog);
+  }});
+  RunWindow(window);
+
+  ASSERT_EQ(script.SeenDialogs().size(), 1u);
+  EXPECT_EQ(script.SeenDialogs()[0].title, "Error");
+  EXPECT_EQ(script.SeenDialogs()[0].text,
+            "El Archivo de Configuración NURActualiza.ini no existe.");
+  EXPECT_EQ(script.SeenDialogs()[0].captions, (std::vector<QString>{"Aceptar"}));
+  EXPECT_EQ(position_behind_the_message, 50);
+  workspace.ExpectOutcomes({O::Untouched, O::Untouched, O::Absent});
+}
+
+}  // namespace
+}  // namespace nur::testing
