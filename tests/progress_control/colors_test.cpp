@@ -107,16 +107,21 @@ TEST(ColorsTest, StyleWrites) {
   }
 }
 
-// Either style's change recomputes the factors of both, from the current system colours.
+// Either style's change recomputes the factors of both, from the current system colours: the
+// back factors (button face) and the fore line factors (highlight) follow whichever changed.
 TEST(ColorsTest, StyleChangeRecomputesBothStyles) {
   for (const bool fore : {true, false}) {
+    const std::string name = fore ? "ForeStyle changed" : "BackStyle changed";
     TProgressCyl control;
     SystemColorTable colors = SystemColorTable::Windows10();
+    colors.SetEntry(13, {255, 255, 255});
     colors.SetEntry(15, {0, 0, 0});
     control.SetSystemColors(colors);
-    ExpectFactors(control.BackFactors(), {0.95588237f, 0.95588237f, 0.95588237f}, "before");
+    ExpectFactors(control.BackFactors(), {0.95588237f, 0.95588237f, 0.95588237f}, name);
+    ExpectFactors(control.ForeLineFactors(), {0.25f, 0.60294116f, 0.88235295f}, name);
     (fore ? control.ForeStyle() : control.BackStyle()).SetColorRGB(254);
-    ExpectFactors(control.BackFactors(), {0.25f, 0.25f, 0.25f}, fore ? "fore" : "back");
+    ExpectFactors(control.BackFactors(), {0.25f, 0.25f, 0.25f}, name);
+    ExpectFactors(control.ForeLineFactors(), {1.0f, 1.0f, 1.0f}, name);
   }
 }
 

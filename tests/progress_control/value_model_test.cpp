@@ -328,6 +328,30 @@ TEST_F(ValueModelTest, FrameWidthsThatDoNotFitAreRefused) {
   }
 }
 
+// The cuts do not enter the rectangles: a cut change is refused only when the control has no
+// size or its rectangles are already empty, and it is repainted either way.
+TEST_F(ValueModelTest, BevelCutsAreRefusedOnlyWhenTheBarIsEmpty) {
+  struct Case {
+    const char* name;
+    int width, height;
+    bool accepted;
+  } cases[] = {
+      {"fits", 470, 22, true},
+      {"no inner rows", 470, 8, false},
+      {"no width", 0, 22, false},
+  };
+  for (const auto& c : cases) {
+    MainBar bar;
+    bar.control.SetBounds(0, 0, c.width, c.height);
+    bar.host.refreshes = 0;
+    bar.control.SetBevelInner(bvNone);
+    bar.control.SetBevelOuter(bvRaised);
+    EXPECT_EQ(bar.control.BevelInner(), c.accepted ? bvNone : bvRaised) << c.name;
+    EXPECT_EQ(bar.control.BevelOuter(), c.accepted ? bvRaised : bvLowered) << c.name;
+    EXPECT_EQ(bar.host.refreshes, 2) << c.name;
+  }
+}
+
 TEST_F(ValueModelTest, SizeChangeHandling) {
   int resizes = 0;
   control.OnResize = [&](TProgressCyl& sender) {
