@@ -14,7 +14,8 @@ make_workspace() {
   cp "$BUILD/platform/qt/NURActualiza" "$dir/"
   (cd "$dir/local" && seq -f "f%06g.dat" 1 "$count" | xargs touch -d '2024-01-01 12:00:00')
   (cd "$dir/share" && seq -f "f%06g.dat" 1 "$count" | xargs touch -d '2024-01-01 12:00:00')
-  seq -f "$dir/local/f%06g.dat,$dir/share/" 1 "$count" >"$dir/NURActualiza.ini"
+  # The list's lines end with CR LF: a lone LF does not end a line.
+  seq -f "$dir/local/f%06g.dat,$dir/share/" 1 "$count" | sed 's/$/\r/' >"$dir/NURActualiza.ini"
   seq -f "f%06g.dat" 1 "$count" | sed "s|.*|$dir/local/&\n$dir/share/&|" >"$dir/paths.txt"
 }
 

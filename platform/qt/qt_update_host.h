@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QTimer>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +31,18 @@ class QtUpdateHost : public nur::UpdateHost {
   void Close() override;
 
  private:
+  void ShowPendingCaption();
+
   TfmMain& window_;
   std::string executable_path_;
   std::vector<std::string> arguments_;
   QtEventLoop loop_;
+  std::chrono::steady_clock::time_point last_pump_{};
+  // Label1 follows the walk at most once a display frame (and at once before a pause, a dialog
+  // or the end): a list walked without pauses would otherwise lay out and paint the label for
+  // every entry, far more often than anyone can see.
+  std::optional<std::string> pending_caption_;
+  QTimer caption_frame_;
 };
 
 // The running program's own file, as the system names it.
