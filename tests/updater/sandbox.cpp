@@ -1,62 +1,62 @@
 #include "sandbox.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-namespace nur::testing {
+#include "updater/paths.h"
 
-Sandbox::Sandbox(const std::string& parent) {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern =
-      (parent.empty() ? std::string(tmp && *tmp ? tmp : "/tmp") : parent) + "/nur-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a sandbox folder";
-  path_ = pattern;
+namespace nur::testing {
+namespace {
+
+// Paths are UTF-8 strings in the program, whatever the platform's narrow encoding.
+std::filesystem::path FsPath(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
+
+}  // namespace
 
 Sandbox::~Sandbox() {
   std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  std::filesystem::remove_all(FsPath(path_), ignored);
+}
+
+std::string Sandbox::operator/(const std::string& relative) const {
+  return path_ + NativePath("/" + relative);
+}
+
+std::string NativePath(std::string path) {
+  std::replace(path.begin(), path.end(), '/', PathSeparator(kNativePathSyntax));
+  return path;
 }
 
 void WriteFile(const std::string& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(FsPath(path), std::ios::binary | std::ios::trunc);
   out << content;
   ASSERT_TRUE(out.good()) << path;
 }
 
-void SetModified(const std::string& path, std::time_t seconds, long nanoseconds) {
-  const struct timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
-}
-
 void MakeFolder(const std::string& path) {
-  std::filesystem::create_directories(path);
+  std::filesystem::create_directories(FsPath(path));
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(FsPath(path), std::ios::binary);
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
 }
 
-struct timespec ModifiedTime(const std::string& path) {
-  struct stat info {};
-  EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
-  return info.st_mtim;
-}
-
 std::vector<std::string> TemporaryFilesIn(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find(".nur-tmp-") != std::string::npos) names.push_back(name);
+  for (const auto& entry : std::filesystem::directory_iterator(FsPath(folder))) {
+    const std::u8string name = entry.path().filename().u8string();
+    if (name.find(u8".nur-tmp-") != std::u8string::npos) {
+      names.emplace_back(name.begin(), name.end());
+    }
   }
   return names;
 }

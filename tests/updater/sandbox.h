@@ -18,12 +18,16 @@ class Sandbox {
   Sandbox& operator=(const Sandbox&) = delete;
 
   const std::string& path() const { return path_; }
-  // The absolute path of `relative` inside the sandbox.
-  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+  // The absolute path of `relative` ("/" between its names) inside the sandbox, in the
+  // platform's path syntax.
+  std::string operator/(const std::string& relative) const;
 
  private:
   std::string path_;
 };
+
+// `path`, written with "/" between its names, in the platform's path syntax.
+std::string NativePath(std::string path);
 
 // An even second in 2020: every test time is this plus a few seconds.
 inline constexpr std::time_t kBaseTime = 1600000000;

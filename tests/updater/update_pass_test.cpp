@@ -14,6 +14,7 @@ namespace {
 
 using testing::kBaseTime;
 using testing::MakeFolder;
+using testing::NativePath;
 using testing::ReadFile;
 using testing::Sandbox;
 using testing::SetModified;
@@ -98,7 +99,7 @@ class Workspace {
   std::string operator/(const std::string& relative) const { return sandbox / relative; }
 
   std::string Put(const std::string& relative, const std::string& content, std::time_t time) {
-    MakeFolder(std::filesystem::path(sandbox / relative).parent_path());
+    MakeFolder(std::filesystem::path(sandbox / relative).parent_path().string());
     WriteFile(sandbox / relative, content);
     SetModified(sandbox / relative, time);
     return sandbox / relative;
@@ -130,9 +131,10 @@ TEST(UpdatePassTest, SmallRunCallsTheWindowInOrder) {
   ws.Run();
 
   EXPECT_EQ(ws.host.calls, (Calls{"min 0", "max 3", "position 0", "pump", "pause 250",
-                                  "label .../app/prog.exe", "pause 150", "pump",
-                                  Confirmation(".../app/prog.exe"), "position 1", "pump",
-                                  "label .../app/same.dat", "pause 150", "pump", "position 2",
+                                  "label " + NativePath(".../app/prog.exe"), "pause 150",
+                                  "pump", Confirmation(NativePath(".../app/prog.exe")),
+                                  "position 1", "pump", "label " + NativePath(".../app/same.dat"),
+                                  "pause 150", "pump", "position 2",
                                   "pump", "position 3", "pump", "pause 250", "close"}));
   EXPECT_EQ(ws.Content("app/prog.exe"), "new prog.exe");
   EXPECT_FALSE(std::filesystem::exists(ws / "app/missing.txt"));
@@ -216,7 +218,7 @@ TEST(UpdatePassTest, AsksOnlyWhenTheSourceIsInALaterTwoSecondStep) {
     ws.Run();
 
     const std::string label = std::to_string(c.source_seconds - c.target_seconds);
-    EXPECT_EQ(ws.host.Only("label"), Calls{"label .../app/f"}) << label;
+    EXPECT_EQ(ws.host.Only("label"), Calls{"label " + NativePath(".../app/f")}) << label;
     EXPECT_EQ(ws.host.Only("confirmation").size(), c.asked ? 1u : 0u) << label;
     EXPECT_EQ(ws.Content("app/f"), c.asked ? "new" : "old") << label;
   }
@@ -242,7 +244,8 @@ TEST(UpdatePassTest, CreatesAMissingTargetOnlyWithTheFlagAndAnExistingFolder) {
 
     const std::string label = std::string(c.flag_fields) + (c.folder_exists ? "" : " no folder");
     if (c.created) {
-      EXPECT_EQ(ws.host.Only("confirmation"), Calls{Confirmation(".../app/new.dll")}) << label;
+      EXPECT_EQ(ws.host.Only("confirmation"), Calls{Confirmation(NativePath(".../app/new.dll"))})
+          << label;
       EXPECT_EQ(ws.Content("app/new.dll"), "new") << label;
     } else {
       EXPECT_TRUE(ws.host.Only("label").empty()) << label;
@@ -298,7 +301,7 @@ TEST(UpdatePassTest, CancelStopsBeforeTheEntryAdvances) {
 
   EXPECT_EQ(ws.host.Only("position").back(), "position 4");
   EXPECT_EQ(Calls(ws.host.calls.end() - 4, ws.host.calls.end()),
-            (Calls{"pump", Confirmation(".../app/f5"), "pause 250", "close"}));
+            (Calls{"pump", Confirmation(NativePath(".../app/f5")), "pause 250", "close"}));
   for (int i = 1; i <= 8; ++i) {
     EXPECT_EQ(ws.Content("app/f" + std::to_string(i)), "old f" + std::to_string(i));
   }
@@ -313,7 +316,7 @@ TEST(UpdatePassTest, YesToAllReplacesThisAndEveryLaterOutdatedFile) {
   ws.host.answers = {DialogButton::YesToAll};
   ws.Run();
 
-  EXPECT_EQ(ws.host.Only("confirmation"), Calls{Confirmation(".../app/a")});
+  EXPECT_EQ(ws.host.Only("confirmation"), Calls{Confirmation(NativePath(".../app/a"))});
   for (const char* name : {"a", "b", "c"}) {
     EXPECT_EQ(ws.Content(std::string("app/") + name), std::string("new ") + name);
   }
@@ -331,11 +334,11 @@ TEST(UpdatePassTest, ATargetThatCannotBeReplacedStopsTheWalk) {
   ws.Run();
 
   EXPECT_EQ(Calls(ws.host.calls.end() - 4, ws.host.calls.end()),
-            (Calls{Confirmation(".../app/tool.exe"),
+            (Calls{Confirmation(NativePath(".../app/tool.exe")),
                    "warning Ok: No Se puede Actualizar el Archivo 'tool.exe'.\r\n\r\nVerifique que "
                    "No se Encuentre en Uso y Corra de Nuevo la Verificación de Nuevas Versiones.",
                    "pause 250", "close"}));
-  EXPECT_EQ(ws.host.Only("label"), Calls{"label .../app/tool.exe"});
+  EXPECT_EQ(ws.host.Only("label"), Calls{"label " + NativePath(".../app/tool.exe")});
   EXPECT_EQ(ws.host.Only("position"), Calls{"position 0"});
   EXPECT_EQ(ReadFile(ws / "app/tool.exe/inside"), "kept");
   EXPECT_EQ(ws.Content("app/later"), "old later");
@@ -428,7 +431,12 @@ TEST(UpdatePassTest, AListThatCannotBeReadEscapesWithoutClosingTheWindow) {
 }
 
 TEST(UpdatePassTest, ListLinesAreDecodedBeforeUse) {
-  for (const std::string name : {"A\xF1o.txt", "A\xC3\xB1o.txt"}) {  // code page 1252, UTF-8
+#ifdef _WIN32
+  const char* const names[] = {"A\xF1o.txt"};  // Windows reads the list in its ANSI code page
+#else
+  const char* const names[] = {"A\xF1o.txt", "A\xC3\xB1o.txt"};  // code page 1252, UTF-8
+#endif
+  for (const std::string name : names) {
     Workspace ws;
     ws.Put("share/A\xC3\xB1o.txt", "new", kBaseTime);
     MakeFolder(ws / "app");
@@ -436,7 +444,7 @@ TEST(UpdatePassTest, ListLinesAreDecodedBeforeUse) {
     ws.host.answers = {DialogButton::Yes};
     ws.Run();
 
-    EXPECT_EQ(ws.host.Only("label"), Calls{"label .../app/A\xC3\xB1o.txt"});
+    EXPECT_EQ(ws.host.Only("label"), Calls{"label " + NativePath(".../app/A\xC3\xB1o.txt")});
     EXPECT_EQ(ws.Content("app/A\xC3\xB1o.txt"), "new");
   }
 }
