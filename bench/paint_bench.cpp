@@ -2,10 +2,12 @@
 // The "fills" counter of a paint is its time in plain fills of the same FrameBuffer.
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <chrono>
 #include <cstdint>
 #include <string>
 
+#include "platform/qt/qt_text_renderer.h"
 #include "progress_control/progress_cyl.h"
 
 namespace {
@@ -13,14 +15,7 @@ namespace {
 using pcyl::FrameBuffer;
 using pcyl::TProgressCyl;
 
-class NoText : public pcyl::TextRenderer {
- public:
-  pcyl::TextSize Measure(const pcyl::LogFont&, const std::string&) override { return {}; }
-  void Draw(FrameBuffer&, const pcyl::LogFont&, int, int, pcyl::Rgb, const pcyl::ClipRect&,
-            const std::string&) override {}
-};
-
-// Paints only when asked and shows nothing.
+// Paints only when asked and shows nothing; the caption, when shown, is the program's own.
 class NoScreen : public pcyl::ControlHost {
  public:
   void Refresh(TProgressCyl&) override {}
@@ -29,7 +24,7 @@ class NoScreen : public pcyl::ControlHost {
   pcyl::TextRenderer& Text() override { return text_; }
 
  private:
-  NoText text_;
+  QtTextRenderer text_;
 };
 
 // The plain loop a paint is measured against: three bytes a pixel, row by row.
@@ -53,9 +48,13 @@ double NanosecondsPerFill(FrameBuffer& frame) {
   return spent.count() / kFills;
 }
 
-// The program's bar look, half done, without caption.
-void SetUp(TProgressCyl& control, int width, int height, pcyl::TProgressBarOrientation o) {
-  control.SetShowText(false);
+constexpr int kNoCaption = -1;
+
+// The program's bar look, half done, with the caption in the given effect or without caption.
+void SetUp(TProgressCyl& control, int width, int height, pcyl::TProgressBarOrientation o,
+           int effect) {
+  control.SetShowText(effect != kNoCaption);
+  if (effect != kNoCaption) control.SetFontEffect(static_cast<pcyl::TFontEffect>(effect));
   control.SetOrientation(o);
   control.SetBounds(0, 0, width, height);
   control.SetBevelInner(pcyl::bvNone);
@@ -67,7 +66,7 @@ void BM_Paint(benchmark::State& state) {
   NoScreen host;
   TProgressCyl control(&host);
   SetUp(control, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-        static_cast<pcyl::TProgressBarOrientation>(state.range(2)));
+        static_cast<pcyl::TProgressBarOrientation>(state.range(2)), static_cast<int>(state.range(3)));
   control.Paint();
   FrameBuffer scratch = control.Frame();
   const double fill_ns = NanosecondsPerFill(scratch);
@@ -87,9 +86,20 @@ void BM_PlainFill(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Paint)
-    ->ArgNames({"width", "height", "vertical"})
-    ->Args({470, 22, pcyl::pbHorizontal})
-    ->Args({470, 22, pcyl::pbVertical})
-    ->Args({2000, 400, pcyl::pbHorizontal})
-    ->Args({2000, 400, pcyl::pbVertical});
+    ->ArgNames({"width", "height", "vertical", "effect"})
+    ->ArgsProduct({{470}, {22}, {pcyl::pbHorizontal, pcyl::pbVertical},
+                   {kNoCaption, pcyl::feNone, pcyl::feInvert, pcyl::feShadowTopLeft,
+                    pcyl::feShadowBottomRight}})
+    ->ArgsProduct({{2000}, {400}, {pcyl::pbHorizontal, pcyl::pbVertical},
+                   {kNoCaption, pcyl::feNone, pcyl::feInvert, pcyl::feShadowTopLeft,
+                    pcyl::feShadowBottomRight}});
 BENCHMARK(BM_PlainFill)->ArgNames({"width", "height"})->Args({470, 22})->Args({2000, 400});
+
+// The caption's fonts come from the platform's font database, which needs the application.
+int main(int argc, char** argv) {
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

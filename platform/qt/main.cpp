@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,11 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("NURActualiza"));
   QApplication::setApplicationDisplayName(QStringLiteral("NUR Actualiza"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/NURActualiza.png")));
+  // Read with its format named: left to guess it from the file, Qt first loads every image
+  // plugin it has and asks each whether it reads PNG, which costs the start-up milliseconds.
+  QImageReader icon(QStringLiteral(":/NURActualiza.png"), "png");
+  icon.setAutoDetectImageFormat(false);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
   TfmMain fmMain(UpdatePassHandler(RunningExecutablePath(), std::move(arguments)));
   fmMain.setWindowTitle(QApplication::applicationDisplayName());  // the task bar's text

@@ -7,7 +7,12 @@ namespace {
 
 class QtTimer : public nur::Timer {
  public:
-  QtTimer() { timer_.start(1000); }
+  QtTimer() {
+    // A coarse timer, Qt's default, may tick up to a twentieth of its interval early: a pause
+    // must last at least its interval.
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.start(1000);
+  }
 
   void SetInterval(int milliseconds) override {
     if (milliseconds != timer_.interval()) timer_.setInterval(milliseconds);  // restarts it
