@@ -1,9 +1,13 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "updater/file_services.h"
@@ -101,11 +105,79 @@ bool CopyContent(int from, int to, off_t size) {
   }
 }
 
+constexpr std::string_view kTemporaryMark = ".nur-tmp-";
+constexpr size_t kTemporarySuffixLength = 6;  // the XXXXXX that mkostemp fills
+
+// The temporary file's name for a target, before its random suffix: "." + name + mark.
+std::string TemporaryPrefix(const std::string& target) {
+  const std::string_view name = FileName(target, PathSyntax::Posix);
+  return "." + std::string(name.substr(0, kMaxNameInTemporary)) + std::string(kTemporaryMark);
+}
+
 // A name beside the target that a later clean-up can recognise.
 std::string TemporaryPattern(const std::string& target) {
-  const std::string_view name = FileName(target, PathSyntax::Posix);
-  return std::string(FolderPart(target, PathSyntax::Posix)) + "." +
-         std::string(name.substr(0, kMaxNameInTemporary)) + ".nur-tmp-XXXXXX";
+  return std::string(FolderPart(target, PathSyntax::Posix)) + TemporaryPrefix(target) +
+         std::string(kTemporarySuffixLength, 'X');
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix)) {
+    return false;
+  }
+  for (const char c : name.substr(prefix.size())) {
+    const bool letter_or_digit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letter_or_digit) return false;
+  }
+  return true;
+}
+
+// A run killed between making its temporary copy and renaming it leaves the copy behind; the
+// next replacement of the same target removes it. Only regular files of exactly that name go.
+// Each folder is listed once a run, the first time a file in it is replaced, so that a run over
+// a folder of many files stays linear.
+class StrayTemporaries {
+ public:
+  void RemoveFor(const std::string& target) {
+    const std::string folder(FolderPart(target, PathSyntax::Posix));
+    auto [found, first_time] = by_folder_.try_emplace(folder);
+    if (first_time) found->second = ListCandidates(folder);
+    const std::string prefix = TemporaryPrefix(target);
+    std::erase_if(found->second, [&](const std::string& name) {
+      if (!IsTemporaryOf(name, prefix)) return false;
+      const std::string path = folder + name;
+      struct stat info;
+      if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(path.c_str());
+      return true;
+    });
+  }
+
+ private:
+  static std::vector<std::string> ListCandidates(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing) return names;
+    while (const dirent* entry = readdir(listing)) {
+      if (std::string_view(entry->d_name).find(kTemporaryMark) != std::string_view::npos) {
+        names.emplace_back(entry->d_name);
+      }
+    }
+    closedir(listing);
+    return names;
+  }
+
+  std::unordered_map<std::string, std::vector<std::string>> by_folder_;
+};
+
+// Whether the source was left as it was while it was copied: a source rewritten or cut short
+// meanwhile would give a mix of two versions under the first one's time.
+bool Unchanged(int fd, const struct stat& before) {
+  struct stat after;
+  return fstat(fd, &after) == 0 && after.st_size == before.st_size &&
+         after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+         after.st_mtim.tv_nsec == before.st_mtim.tv_nsec &&
+         after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+         after.st_ctim.tv_nsec == before.st_ctim.tv_nsec;
 }
 
 class PosixFileServices final : public FileServices {
@@ -133,13 +205,14 @@ class PosixFileServices final : public FileServices {
     struct stat info;
     if (!from.valid() || fstat(from.get(), &info) != 0) return ReplaceResult::CopyFailed;
 
+    stray_temporaries_.RemoveFor(target);
     std::string temporary = TemporaryPattern(target);
     FileDescriptor to(mkostemp(temporary.data(), O_CLOEXEC));
     if (!to.valid()) return ReplaceResult::TargetNotReplaced;  // the folder takes no new file
 
     const struct timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
     const bool copied = CopyContent(from.get(), to.get(), info.st_size) &&
-                        fchmod(to.get(), info.st_mode & 0777) == 0 &&
+                        Unchanged(from.get(), info) && fchmod(to.get(), info.st_mode & 0777) == 0 &&
                         futimens(to.get(), times) == 0 && fsync(to.get()) == 0 && to.Close();
     if (!copied) {
       unlink(temporary.c_str());
@@ -151,6 +224,9 @@ class PosixFileServices final : public FileServices {
     }
     return ReplaceResult::Replaced;
   }
+
+ private:
+  StrayTemporaries stray_temporaries_;
 };
 
 }  // namespace

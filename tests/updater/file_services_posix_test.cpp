@@ -228,6 +228,36 @@ TEST_F(ReplaceTest, AMissingSourceIsAFailedCopy) {
   ExpectTargetUntouched();
 }
 
+// What a killed run left beside its targets: each replacement removes its own target's strays,
+// and nothing that only looks like one.
+TEST_F(ReplaceTest, RemovesOnlyTheStrayTemporariesOfTheTargetItReplaces) {
+  WriteFile(Path("other"), "other");
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {".target.nur-tmp-AbC123", true},       // a stray of the target
+      {".target.nur-tmp-xyz789", true},       // another one
+      {".other.nur-tmp-AbC123", false},       // a stray of a file not replaced
+      {".target.nur-tmp-AbC12", false},       // suffix too short
+      {".target.nur-tmp-AbC1234", false},     // suffix too long
+      {".target.nur-tmp-AbC12!", false},      // not a letter or digit
+      {"x.target.nur-tmp-AbC123", false},     // another prefix
+  };
+  for (const auto& c : cases) WriteFile(Path(c.name), "stray");
+  MakeFolder(Path(".target.nur-tmp-Dir123"));  // a folder is never a stray
+
+  ASSERT_EQ(files_->ReplaceWithCopy(Path("source"), Path("target")), ReplaceResult::Replaced);
+  for (const auto& c : cases) {
+    EXPECT_EQ(access(Path(c.name).c_str(), F_OK) != 0, c.removed) << c.name;
+  }
+  EXPECT_EQ(access(Path(".target.nur-tmp-Dir123").c_str(), F_OK), 0);
+
+  // The folder was listed once; a later replacement in it still finds its own strays.
+  ASSERT_EQ(files_->ReplaceWithCopy(Path("source"), Path("other")), ReplaceResult::Replaced);
+  EXPECT_NE(access(Path(".other.nur-tmp-AbC123").c_str(), F_OK), 0);
+}
+
 // Runs the replacement in a child process whose files may not grow beyond `limit` bytes.
 ReplaceResult ReplaceWithFileSizeLimit(const std::string& source, const std::string& target,
                                        rlim_t limit) {
