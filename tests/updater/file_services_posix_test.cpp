@@ -12,6 +12,7 @@
 
 #include <system_error>
 
+#include "file_services_test.h"
 #include "sandbox.h"
 
 namespace nur {
@@ -27,19 +28,6 @@ using testing::TemporaryFilesIn;
 using testing::WriteFile;
 
 using Kind = PathInfo::Kind;
-
-class FileServicesTest : public ::testing::Test {
- protected:
-  std::string Path(const std::string& name) const { return sandbox_ / name; }
-  std::string File(const std::string& name, std::time_t seconds, long nanoseconds = 0) const {
-    WriteFile(Path(name), name);
-    SetModified(Path(name), seconds, nanoseconds);
-    return Path(name);
-  }
-
-  Sandbox sandbox_;
-  std::unique_ptr<FileServices> files_ = CreateNativeFileServices();
-};
 
 TEST_F(FileServicesTest, ExamineTellsFilesFromFoldersAndFromNothing) {
   File("file", kBaseTime);
@@ -63,23 +51,6 @@ TEST_F(FileServicesTest, ExamineTellsFilesFromFoldersAndFromNothing) {
       {Path("fifo"), Kind::None},           {"", Kind::None},
   };
   for (const auto& c : cases) EXPECT_EQ(files_->Examine(c.path).kind, c.kind) << c.path;
-}
-
-TEST_F(FileServicesTest, DatesCompareByTwoSecondSteps) {
-  const FileDate base = files_->Examine(File("base", kBaseTime)).date;
-  EXPECT_EQ(files_->Examine(File("same-step", kBaseTime + 1, 999999999)).date, base);
-  EXPECT_GT(files_->Examine(File("next-step", kBaseTime + 2)).date, base);
-  EXPECT_LT(files_->Examine(File("step-before", kBaseTime - 1)).date, base);
-}
-
-TEST_F(FileServicesTest, OpenForReadingReadsTheWholeFile) {
-  const std::string content(200000, 'z');
-  WriteFile(Path("list"), content);
-  const auto source = files_->OpenForReading(Path("list"));
-  std::string read;
-  char buffer[65536];
-  while (const size_t n = source->Read(buffer, sizeof buffer)) read.append(buffer, n);
-  EXPECT_EQ(read, content);
 }
 
 TEST_F(FileServicesTest, OpenAndReadErrorsNameTheFileAndTheReason) {

@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "file_services_test.h"
 #include "sandbox.h"
 #include "updater/file_services.h"
 #include "updater/wide_text_win32.h"
@@ -15,7 +16,6 @@ using testing::kBaseTime;
 using testing::MakeFolder;
 using testing::ModifiedTime;
 using testing::ReadFile;
-using testing::Sandbox;
 using testing::SetModified;
 using testing::TemporaryFilesIn;
 using testing::WriteFile;
@@ -59,24 +59,13 @@ void SetModifiedLocal(const std::string& path, WORD year, WORD month, WORD day, 
   ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &time));
 }
 
-class FileServicesTest : public ::testing::Test {
- protected:
-  std::string Path(const std::string& name) const { return sandbox_ / name; }
-  std::string File(const std::string& name, std::time_t seconds, long nanoseconds = 0) const {
-    WriteFile(Path(name), name);
-    SetModified(Path(name), seconds, nanoseconds);
-    return Path(name);
-  }
-
-  Sandbox sandbox_;
-  std::unique_ptr<FileServices> files_ = CreateNativeFileServices();
-};
-
 TEST_F(FileServicesTest, ExamineTellsFilesFromFoldersAndFromNothing) {
   File("file", kBaseTime);
   File("A\xC3\xB1o \xF0\x9F\x98\x80", kBaseTime);
   File("before-1980", 0);
-  File("after-2107", 4500000000);  // year 2112 in every time zone
+  // A 32-bit time_t cannot hold a time after 2038: set this one through the system's own clock.
+  WriteFile(Path("after-2107"), "after-2107");
+  SetModifiedLocal(Path("after-2107"), 2112, 1, 1, 0, 0, 0);
   MakeFolder(Path("folder"));
 
   const struct {
@@ -97,13 +86,6 @@ TEST_F(FileServicesTest, ExamineSeesAFileThatAnotherProgramHoldsOpen) {
   EXPECT_EQ(files_->Examine(Path("held")).kind, Kind::File);
 }
 
-TEST_F(FileServicesTest, DatesCompareByTwoSecondSteps) {
-  const FileDate base = files_->Examine(File("base", kBaseTime)).date;
-  EXPECT_EQ(files_->Examine(File("same-step", kBaseTime + 1, 999999900)).date, base);
-  EXPECT_GT(files_->Examine(File("next-step", kBaseTime + 2)).date, base);
-  EXPECT_LT(files_->Examine(File("step-before", kBaseTime - 1)).date, base);
-}
-
 TEST_F(FileServicesTest, DatesAreLocalTimesInTheDosRange) {
   const struct {
     WORD year, month, day, hour, minute, second;
@@ -120,16 +102,6 @@ TEST_F(FileServicesTest, DatesAreLocalTimesInTheDosRange) {
     const PathInfo info = files_->Examine(Path("file"));
     EXPECT_EQ(info.IsFile() ? std::optional<FileDate>(info.date) : std::nullopt, c.date) << c.year;
   }
-}
-
-TEST_F(FileServicesTest, OpenForReadingReadsTheWholeFile) {
-  const std::string content(200000, 'z');
-  WriteFile(Path("list"), content);
-  const auto source = files_->OpenForReading(Path("list"));
-  std::string read;
-  char buffer[65536];
-  while (const size_t n = source->Read(buffer, sizeof buffer)) read.append(buffer, n);
-  EXPECT_EQ(read, content);
 }
 
 // A list that is missing, or that another program is writing, cannot be opened.
