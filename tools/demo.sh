@@ -103,13 +103,8 @@ until_ok() {
   fail "timed out waiting for $what"
 }
 
-display_file="$WS/screenshots/.display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-XVFB_PID=$!
-until_ok "the virtual display" test -s "$display_file"
-DISPLAY=":$(cat "$display_file")"
-export DISPLAY
-rm -f "$display_file"
+. "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+start_virtual_display "$WS/screenshots" "$WAIT_SECONDS" || fail "timed out waiting for the virtual display"
 
 QT_QPA_PLATFORM=xcb "$WS/app/NURActualiza" &
 APP_PID=$!

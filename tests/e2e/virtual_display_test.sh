@@ -22,10 +22,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq $WAIT_TENTHS); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$WORK/display")"
+. "$(dirname "${BASH_SOURCE[0]}")/../../tools/virtual_display.sh"
+if ! start_virtual_display "$WORK" $((WAIT_TENTHS / 10)); then
+  echo "FAILED: the virtual display did not start"
+  exit 1
+fi
 
 passed=0
 failed=0
@@ -35,6 +36,7 @@ check() {  # check <case> <what> <condition...>
   if "$@"; then passed=$((passed + 1)); else
     failed=$((failed + 1))
     echo "FAILED: $name: $what"
+    return 1
   fi
 }
 
@@ -51,7 +53,7 @@ run_case() {
   touch -d '2024-01-01 10:00:00' "$dir/share/target.txt"
   [ -n "$line" ] && printf '%s\r\n' "${line//DIR/$dir}" >"$dir/NURActualiza.ini"
 
-  QT_QPA_PLATFORM=xcb "$dir/NURActualiza" 2>/dev/null &
+  QT_QPA_PLATFORM=xcb "$dir/NURActualiza" 2>"$WORK/$name.stderr" &
   APP_PID=$!
   local dialog=""
   for _ in $(seq $WAIT_TENTHS); do
@@ -67,7 +69,7 @@ run_case() {
   for _ in $(seq $WAIT_TENTHS); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
   wait "$APP_PID" || status=$?
   APP_PID=""
-  check "$name" "exit code 0 (was $status)" test "$status" -eq 0
+  check "$name" "exit code 0 (was $status)" test "$status" -eq 0 || sed 's/^/  stderr: /' "$WORK/$name.stderr"
   check "$name" "the target holds \"$expected\"" test "$(cat "$dir/target.txt")" = "$expected"
   local expected_files="NURActualiza share target.txt"
   [ -n "$line" ] && expected_files="NURActualiza NURActualiza.ini share target.txt"
