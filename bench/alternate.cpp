@@ -87,7 +87,11 @@ int main(int argc, char** argv) {
   const std::vector<std::string> commands(argv + first, argv + argc);
   std::vector<std::vector<Run>> runs(commands.size());
   for (int round = 0; round <= rounds; ++round) {  // round 0 warms the caches and is dropped
-    for (std::size_t i = 0; i < commands.size(); ++i) {
+    // Each round starts one command further on, so that every command takes every place in the
+    // round equally often: what a run leaves behind (memory to free, data to write, an idle
+    // processor) then weighs on all commands alike.
+    for (std::size_t k = 0; k < commands.size(); ++k) {
+      const std::size_t i = (k + static_cast<std::size_t>(round)) % commands.size();
       if (!prepare.empty()) RunShell(prepare);
       const Run run = RunShell(commands[i]);
       if (round > 0) runs[i].push_back(run);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program replacing outdated files (answered by -CREATEALL) against cp followed by sync of the
-# same files: one file of 1 GiB, and 1,000 files of 100 KiB.
+# same files, and against the program's own way of replacing a file in a plain loop: one file of
+# 1 GiB, and 1,000 files of 100 KiB.
 # Usage: copy_pass.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 BUILD=$1
@@ -15,17 +16,22 @@ measure() {
   local targets sources
   targets=$(sed "s|^|$dir/dst/|" "$files" | tr '\n' ' ')
   sources=$(sed "s|^|$dir/src/|" "$files" | tr '\n' ' ')
-  # Every run starts from older targets and no dirty pages: each replaces every file.
+  # Every run starts from older targets, sources read into memory and no data left to write:
+  # each run replaces every file, and none pays for what another left behind.
   local results
-  mapfile -t results < <("$BUILD/bench/alternate" 3 -p "touch -d 2020-01-01 $targets && sync" \
+  mapfile -t results < <("$BUILD/bench/alternate" 6 \
+    -p "touch -d 2020-01-01 $targets && cat $sources >/dev/null && sync" \
     "$dir/NURActualiza -CREATEALL" \
-    "cp --preserve=mode,timestamps $sources $dir/dst/ && sync $targets")
-  local program other r
+    "cp --preserve=mode,timestamps $sources $dir/dst/ && sync $targets" \
+    "$BUILD/bench/replace_loop $dir/src $dir/dst $files")
+  local program other loop r
   program=$(awk -v w="${results[0]%% *}" -v f="$pauses" 'BEGIN { print w - f }')
   other=${results[1]%% *}
+  loop=${results[2]%% *}
   r=$(ratio "$program" "$other")
   table_row 2 "$name" "$(seconds "$program")" "cp + sync $(seconds "$other")" "$r" "<= 1.1" \
     "$(met "$r" 1.1)"
+  table_row "" "" "" "replace_loop $(seconds "$loop")" "$(ratio "$program" "$loop")" "" ""
 }
 
 dir=$WORK/copy_big

@@ -2,12 +2,26 @@
 // The program's start-up and end are measured against it.
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
+
+namespace {
+
+// Ends the run once the window has been painted, as the program's window is before its pass.
+class PaintedOnce : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QLabel label(QStringLiteral("Verificando Archivo:"));
+  PaintedOnce label(QStringLiteral("Verificando Archivo:"));
   label.show();
-  QTimer::singleShot(0, &application, &QApplication::quit);
   return QApplication::exec();
 }

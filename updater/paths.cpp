@@ -5,9 +5,16 @@
 namespace nur {
 namespace {
 
+bool EndsFolderPart(char c, PathSyntax syntax) {
+  return syntax == PathSyntax::Windows ? c == '\\' || c == ':' : c == '/';
+}
+
+// A plain loop: find_last_of looks every byte up in its set of characters, a cost the walk would
+// pay several times for each of possibly a hundred thousand entries.
 size_t FileNameStart(std::string_view path, PathSyntax syntax) {
-  const size_t last = path.find_last_of(syntax == PathSyntax::Windows ? "\\:" : "/");
-  return last == std::string_view::npos ? 0 : last + 1;
+  size_t start = path.size();
+  while (start > 0 && !EndsFolderPart(path[start - 1], syntax)) --start;
+  return start;
 }
 
 }  // namespace

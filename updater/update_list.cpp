@@ -1,6 +1,7 @@
 #include "updater/update_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "updater/file_services.h"
 
@@ -11,6 +12,15 @@ constexpr size_t kBlockSize = 64 * 1024;
 constexpr char kEndOfList = 26;
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// The first CR or byte 26 in [begin, end), or end. Two memchr scans rather than a byte loop: a
+// list may have a hundred thousand lines, and each is read twice (counted, then walked).
+const char* LineStop(const char* begin, const char* end) {
+  const void* cr = std::memchr(begin, '\r', static_cast<size_t>(end - begin));
+  const char* stop = cr != nullptr ? static_cast<const char*>(cr) : end;
+  const void* end_of_list = std::memchr(begin, kEndOfList, static_cast<size_t>(stop - begin));
+  return end_of_list != nullptr ? static_cast<const char*>(end_of_list) : stop;
+}
 
 }  // namespace
 
@@ -76,7 +86,7 @@ bool ListReader::NextLine(std::string& line) {
     }
     const char* begin = buffer_.data() + pos_;
     const char* end = buffer_.data() + end_;
-    const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == kEndOfList; });
+    const char* stop = LineStop(begin, end);
     line.append(begin, stop);
     has_line = has_line || stop != begin;
     if (stop == end) {
