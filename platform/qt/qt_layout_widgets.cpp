@@ -1,9 +1,11 @@
 #include "platform/qt/qt_layout_widgets.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include "platform/qt/qt_system_colors.h"
+#include "updater/panel_bevel.h"
 
 namespace {
 
@@ -21,8 +23,16 @@ QFont LayoutFont(const pcyl::TFont& font) {
   // Where the named face is missing, the layout keeps its proportions only with a face of about
   // its widths: the system's general substitute (often DejaVu Sans) is about a tenth wider, and
   // "Verificando Archivo:" would then cover the start of the file name beside it.
-  result.setFamilies({QString::fromStdString(font.Name), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
+  const QStringList faces{QString::fromStdString(font.Name), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Arial")};
+  // For each face it is asked for and lacks, Qt ranks every installed font, even when a later
+  // face is there: milliseconds of the start-up. Only the installed faces are asked for, unless
+  // none is and the system's substitution must choose.
+  const QStringList installed = QFontDatabase::families();
+  QStringList present = faces;
+  present.removeIf(
+      [&](const QString& face) { return !installed.contains(face, Qt::CaseInsensitive); });
+  result.setFamilies(present.isEmpty() ? faces : present);
   result.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
   result.setBold((font.Style & pcyl::fsBold) != 0);
   result.setItalic((font.Style & pcyl::fsItalic) != 0);
@@ -40,19 +50,10 @@ void QtBevelPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& colors = palette();
   painter.fillRect(rect(), LayoutColor(pcyl::clBtnFace, colors));
-  if (bevel_outer_ != pcyl::bvRaised && bevel_outer_ != pcyl::bvLowered) return;
-
-  const QColor light = LayoutColor(pcyl::clBtnHighlight, colors);
-  const QColor dark = LayoutColor(pcyl::clBtnShadow, colors);
-  const QColor top_left = bevel_outer_ == pcyl::bvRaised ? light : dark;
-  const QColor bottom_right = bevel_outer_ == pcyl::bvRaised ? dark : light;
-  const int w = width();
-  const int h = height();
-  // The bottom-right colour owns both far corners, the top-right and the bottom-left.
-  painter.fillRect(0, 0, w - 1, 1, top_left);
-  painter.fillRect(0, 0, 1, h - 1, top_left);
-  painter.fillRect(w - 1, 0, 1, h, bottom_right);
-  painter.fillRect(0, h - 1, w, 1, bottom_right);
+  for (const nur::BevelStroke& stroke : nur::PanelBevel(bevel_outer_, width(), height())) {
+    painter.fillRect(stroke.left, stroke.top, stroke.width, stroke.height,
+                     LayoutColor(stroke.color, colors));
+  }
 }
 
 QtCaptionLabel::QtCaptionLabel(QWidget* parent) : QWidget(parent) {

@@ -4,12 +4,10 @@
 #include <QCloseEvent>
 #include <QPixmap>
 #include <QShowEvent>
-#include <exception>
 
 #include "platform/qt/qt_message_dialog.h"
 #include "platform/qt/qt_screen_centre.h"
 #include "updater/main_window_layout.h"
-#include "updater/update_pass.h"
 
 namespace {
 
@@ -81,49 +79,38 @@ void TfmMain::BuildLayout() {
 nur::DialogButton TfmMain::ShowMessage(const std::string& text, nur::MessageType type,
                                        const std::vector<nur::DialogButton>& buttons,
                                        const QString& title) {
-  if (end_requested_) return nur::DialogButton::Cancel;
+  if (run_.EndRequested()) return nur::DialogButton::Cancel;
   return ShowMessageDialog(text, type, buttons, title);
 }
 
 void TfmMain::Close() {
-  if (close_queued_) return;
-  close_queued_ = true;
+  if (!run_.QueueClose()) return;
   QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TfmMain::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // Qt reports activation again each time a dialog hands the focus back: start only once.
-  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || activated_) return;
-  activated_ = true;
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (!run_.FirstActivation()) return;
   // Run from the event loop rather than inside Qt's activation handling: the handler shows
   // dialogs and handles events itself for as long as the pass takes.
   QMetaObject::invokeMethod(this, &TfmMain::FormShow, Qt::QueuedConnection);
 }
 
 void TfmMain::FormShow() {
-  handler_running_ = true;
-  try {
-    form_show_(*this);
-  } catch (const std::exception& error) {
-    // Nothing resumes: the window stays until the user closes it.
-    ShowMessage(nur::DefaultErrorBoxText(error.what()), nur::MessageType::Error,
-                {nur::DialogButton::Ok}, QApplication::applicationDisplayName());
-  }
-  handler_running_ = false;
-  if (end_requested_) Close();
+  const bool close = run_.Run([this] { form_show_(*this); },
+                              [this](const std::string& text) {
+                                ShowMessage(text, nur::MessageType::Error, {nur::DialogButton::Ok},
+                                            QApplication::applicationDisplayName());
+                              });
+  if (close) Close();
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
-  if (!handler_running_) {
-    event->accept();
-    return;
-  }
-  // The pass does not stop for it: the request is remembered, every later dialog answers
-  // Cancel, and the window closes once the pass has returned.
-  end_requested_ = true;
-  close_queued_ = false;
-  event->ignore();
+  // While the pass runs the request is remembered: every later dialog answers Cancel, and the
+  // window closes once the pass has returned.
+  event->setAccepted(run_.CloseRequested());
 }
 
 void TfmMain::showEvent(QShowEvent* event) {

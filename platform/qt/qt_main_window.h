@@ -9,6 +9,7 @@
 
 #include "platform/qt/qt_layout_widgets.h"
 #include "platform/qt/qt_progress_cyl.h"
+#include "updater/pass_run.h"
 #include "updater/update_host.h"
 
 // The program's only window: a borderless splash centred on the screen, built from the main
@@ -41,7 +42,7 @@ class TfmMain : public QWidget {
   // has returned to the event loop.
   void Close();
 
-  bool EndRequested() const { return end_requested_; }
+  bool EndRequested() const { return run_.EndRequested(); }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -53,8 +54,5 @@ class TfmMain : public QWidget {
   void FormShow();
 
   Handler form_show_;
-  bool activated_ = false;       // the handler has been started (it never starts twice)
-  bool handler_running_ = false;
-  bool end_requested_ = false;   // a request to end arrived while the handler ran
-  bool close_queued_ = false;
+  nur::PassRun run_;
 };

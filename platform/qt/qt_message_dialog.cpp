@@ -6,9 +6,9 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "platform/qt/qt_screen_centre.h"
+#include "updater/message_dialog.h"
 
 using nur::DialogButton;
 using nur::MessageType;
@@ -24,46 +24,12 @@ QStyle::StandardPixmap TypeIcon(MessageType type) {
   return QStyle::SP_MessageBoxInformation;
 }
 
-bool Has(const std::vector<DialogButton>& buttons, DialogButton button) {
-  return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
-}
-
-DialogButton EscapeAnswer(const std::vector<DialogButton>& buttons) {
-  return buttons.size() == 1 ? buttons.front() : DialogButton::Cancel;
-}
-
-DialogButton DefaultButton(const std::vector<DialogButton>& buttons) {
-  if (Has(buttons, DialogButton::Yes)) return DialogButton::Yes;
-  if (Has(buttons, DialogButton::Ok) || buttons.empty()) return DialogButton::Ok;
-  return buttons.front();
-}
-
-QString TypeTitle(MessageType type) {
-  switch (type) {
-    case MessageType::Error: return QStringLiteral("Error");
-    case MessageType::Warning: return QStringLiteral("Advertencia");
-    case MessageType::Confirmation: return QStringLiteral("Confirmación");
-  }
-  return {};
-}
-
-QString Caption(DialogButton button) {
-  switch (button) {
-    case DialogButton::Ok: return QStringLiteral("Aceptar");
-    case DialogButton::Yes: return QStringLiteral("&Sí");
-    case DialogButton::No: return QStringLiteral("&No");
-    case DialogButton::Cancel: return QStringLiteral("Cancelar");
-    case DialogButton::YesToAll: return QStringLiteral("Sí a &todo");
-  }
-  return {};
-}
-
 }  // namespace
 
 QtMessageDialog::QtMessageDialog(const std::string& text, MessageType type,
                                  const std::vector<DialogButton>& buttons, const QString& title)
-    : escape_answer_(EscapeAnswer(buttons)), answer_(escape_answer_) {
-  setWindowTitle(title.isEmpty() ? TypeTitle(type) : title);
+    : escape_answer_(nur::EscapeAnswer(buttons)), answer_(escape_answer_) {
+  setWindowTitle(title.isEmpty() ? QString::fromUtf8(nur::DialogTitle(type)) : title);
   setModal(true);
 
   auto* icon = new QLabel;
@@ -80,11 +46,11 @@ QtMessageDialog::QtMessageDialog(const std::string& text, MessageType type,
   top->addWidget(icon);
   top->addWidget(message, 1);
 
-  const DialogButton default_button = DefaultButton(buttons);
+  const DialogButton default_button = nur::DefaultButton(buttons);
   auto* row = new QHBoxLayout;
   row->addStretch(1);
   for (DialogButton button : buttons) {
-    auto* push = new QPushButton(Caption(button));
+    auto* push = new QPushButton(QString::fromUtf8(nur::ButtonCaption(button)));
     connect(push, &QPushButton::clicked, this, [this, button] {
       answer_ = button;
       accept();

@@ -2,65 +2,59 @@
 
 #include <QString>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
-#include "updater/file_services.h"
-#include "updater/update_pass.h"
+#include "platform/qt/qt_event_loop.h"
+#include "updater/pass_run.h"
 
 QtUpdateHost::QtUpdateHost(TfmMain& window, std::string executable_path,
                            std::vector<std::string> arguments)
-    : window_(window),
-      executable_path_(std::move(executable_path)),
-      arguments_(std::move(arguments)) {
+    : PacedUpdateHost(std::make_unique<QtEventLoop>(), std::move(executable_path),
+                      std::move(arguments)),
+      window_(window) {
   constexpr int kFrameMilliseconds = 16;
-  caption_frame_.setSingleShot(true);
-  caption_frame_.setInterval(kFrameMilliseconds);
-  QObject::connect(&caption_frame_, &QTimer::timeout, [this] { ShowPendingCaption(); });
+  position_frame_.setSingleShot(true);
+  position_frame_.setInterval(kFrameMilliseconds);
+  QObject::connect(&position_frame_, &QTimer::timeout, [this] { ShowPendingPosition(); });
 }
 
-void QtUpdateHost::SetLabelCaption(const std::string& caption) {
-  pending_caption_ = caption;
-  if (!caption_frame_.isActive()) caption_frame_.start();
+// A pass left by an error still shows how far it came.
+QtUpdateHost::~QtUpdateHost() { ShowPendingPosition(); }
+
+void QtUpdateHost::ShowLabelCaption(const std::string& caption) {
+  window_.Label1->SetCaption(QString::fromStdString(caption));
 }
 
-void QtUpdateHost::ShowPendingCaption() {
-  if (!pending_caption_) return;
-  window_.Label1->SetCaption(QString::fromStdString(*pending_caption_));
-  pending_caption_.reset();
+void QtUpdateHost::SetProgressMin(int value) {
+  ShowPendingPosition();  // the bar takes the values in the order the pass sets them
+  window_.ProgressCyl1->Control().SetMin(value);
 }
 
-void QtUpdateHost::SetProgressMin(int value) { window_.ProgressCyl1->Control().SetMin(value); }
-
-void QtUpdateHost::SetProgressMax(int value) { window_.ProgressCyl1->Control().SetMax(value); }
+void QtUpdateHost::SetProgressMax(int value) {
+  ShowPendingPosition();
+  window_.ProgressCyl1->Control().SetMax(value);
+}
 
 void QtUpdateHost::SetProgressPosition(int value) {
-  window_.ProgressCyl1->Control().SetPosition(value);
+  pending_position_ = value;
+  if (!position_frame_.isActive()) position_frame_.start();
 }
 
-// A walk without pauses pumps after every entry, each time asking the system for new events:
-// pumping at most once a millisecond keeps every event's wait far below what anyone can notice
-// and saves a system call per entry.
-void QtUpdateHost::ProcessPendingEvents() {
-  constexpr std::chrono::milliseconds kPumpInterval{1};
-  const auto now = std::chrono::steady_clock::now();
-  if (now - last_pump_ < kPumpInterval) return;
-  last_pump_ = now;
-  loop_.ProcessPendingEvents();
+void QtUpdateHost::ShowPendingPosition() {
+  if (!pending_position_) return;
+  window_.ProgressCyl1->Control().SetPosition(*pending_position_);
+  pending_position_.reset();
 }
 
-void QtUpdateHost::Pause(int milliseconds) {
-  if (milliseconds > 0) ShowPendingCaption();
-  nur::Pause(loop_, milliseconds);
-}
-
-nur::DialogButton QtUpdateHost::ShowMessage(const std::string& text, nur::MessageType type,
-                                            const std::vector<nur::DialogButton>& buttons) {
-  ShowPendingCaption();
+nur::DialogButton QtUpdateHost::ShowWindowMessage(const std::string& text, nur::MessageType type,
+                                                  const std::vector<nur::DialogButton>& buttons) {
+  ShowPendingPosition();
   return window_.ShowMessage(text, type, buttons);
 }
 
-void QtUpdateHost::Close() {
-  ShowPendingCaption();
+void QtUpdateHost::CloseWindow() {
+  ShowPendingPosition();
   window_.Close();
 }
 
@@ -70,10 +64,5 @@ std::string RunningExecutablePath() {
 
 TfmMain::Handler UpdatePassHandler(std::string executable_path,
                                    std::vector<std::string> arguments) {
-  return [executable_path = std::move(executable_path),
-          arguments = std::move(arguments)](TfmMain& window) {
-    QtUpdateHost host(window, executable_path, arguments);
-    const std::unique_ptr<nur::FileServices> files = nur::CreateNativeFileServices();
-    nur::FormShow(host, *files);
-  };
+  return nur::PassHandler<QtUpdateHost, TfmMain>(std::move(executable_path), std::move(arguments));
 }

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X display of its own: virtual-display-run.sh COMMAND [ARGUMENTS...]
+# DISPLAY is set for the command; the display ends with it. Exits 77, the code of a skipped
+# test, when Xvfb or xdotool is missing.
+set -uo pipefail
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: no $tool (./run deps installs it)"
+    exit 77
+  fi
+done
+WORK=$(mktemp -d)
+XVFB_PID=""
+cleanup() {
+  [ -z "$XVFB_PID" ] || { kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; }
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../tools/virtual_display.sh"
+if ! start_virtual_display "$WORK" 30; then
+  echo "FAILED: the virtual display did not start"
+  exit 1
+fi
+"$@"

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/win32/win32_api.h"
+
+// Failures of the Win32 API, thrown as std::system_error in the system's category.
+[[noreturn]] void ThrowLastError(const char* what);    // from GetLastError
+void ThrowIfFailed(HRESULT result, const char* what);  // a COM result

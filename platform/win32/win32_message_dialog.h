@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/win32_api.h"
+#include "updater/update_host.h"
+
+// The program's modal message dialog: the type's title and standard icon, the text, and the
+// buttons in the caller's order with their mnemonics. Yes (else OK, else the first button) is
+// the default button, so Enter answers it; Escape and the close box answer Cancel, or the only
+// button of a one-button dialog. Centred on the screen; `owner` (may be null) is disabled while
+// it is up. An empty title gives the type's own.
+nur::DialogButton ShowMessageDialog(HWND owner, const std::string& text, nur::MessageType type,
+                                    const std::vector<nur::DialogButton>& buttons,
+                                    const std::string& title = {});

@@ -1,0 +1,54 @@
+#include "updater/pass_run.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nur {
+namespace {
+
+TEST(PassRunTest, StartsOnTheFirstActivationOnly) {
+  PassRun run;
+  EXPECT_TRUE(run.FirstActivation());
+  EXPECT_FALSE(run.FirstActivation());
+  EXPECT_FALSE(run.FirstActivation());
+}
+
+TEST(PassRunTest, RequestToEndWhileThePassRunsIsKeptUntilItReturns) {
+  PassRun run;
+  bool closes_during_pass = true;
+  const bool close_after = run.Run(
+      [&] {
+        EXPECT_TRUE(run.QueueClose());              // the pass's own close ...
+        EXPECT_FALSE(run.QueueClose());             // ... queued once
+        closes_during_pass = run.CloseRequested();  // it arrives while the pass still runs
+        EXPECT_TRUE(run.EndRequested());
+      },
+      [](const std::string&) { FAIL() << "no error box"; });
+  EXPECT_FALSE(closes_during_pass);
+  EXPECT_TRUE(close_after);
+  EXPECT_TRUE(run.QueueClose()) << "the close taken for the request is queued again";
+  EXPECT_TRUE(run.CloseRequested());
+}
+
+TEST(PassRunTest, PassThatEndsQuietlyLeavesTheCloseToItsOwnRequest) {
+  PassRun run;
+  EXPECT_FALSE(run.Run([] {}, [](const std::string&) {}));
+  EXPECT_FALSE(run.EndRequested());
+  EXPECT_TRUE(run.CloseRequested());
+}
+
+TEST(PassRunTest, ErrorEscapingThePassGoesToTheErrorBoxAndTheWindowStays) {
+  PassRun run;
+  std::vector<std::string> boxes;
+  const bool close = run.Run([] { throw std::runtime_error("Permiso denegado"); },
+                             [&](const std::string& text) { boxes.push_back(text); });
+  EXPECT_EQ(boxes, std::vector<std::string>{"Permiso denegado."});
+  EXPECT_FALSE(close);
+  EXPECT_FALSE(run.EndRequested());
+}
+
+}  // namespace
+}  // namespace nur

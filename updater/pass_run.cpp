@@ -1,0 +1,47 @@
+#include "updater/pass_run.h"
+
+#include <exception>
+#include <memory>
+
+#include "updater/file_services.h"
+#include "updater/update_pass.h"
+
+namespace nur {
+
+bool PassRun::FirstActivation() {
+  if (activated_) return false;
+  activated_ = true;
+  return true;
+}
+
+bool PassRun::Run(const std::function<void()>& pass,
+                  const std::function<void(const std::string& text)>& error_box) {
+  running_ = true;
+  try {
+    pass();
+  } catch (const std::exception& error) {
+    error_box(DefaultErrorBoxText(error.what()));
+  }
+  running_ = false;
+  return end_requested_;
+}
+
+bool PassRun::CloseRequested() {
+  if (!running_) return true;
+  end_requested_ = true;
+  close_queued_ = false;  // the close the pass queued was taken for this request
+  return false;
+}
+
+bool PassRun::QueueClose() {
+  if (close_queued_) return false;
+  close_queued_ = true;
+  return true;
+}
+
+void RunUpdatePass(UpdateHost& host) {
+  const std::unique_ptr<FileServices> files = CreateNativeFileServices();
+  FormShow(host, *files);
+}
+
+}  // namespace nur
