@@ -19,7 +19,7 @@ measure() {
   # Every run starts from older targets, sources read into memory and no data left to write:
   # each run replaces every file, and none pays for what another left behind.
   local results
-  mapfile -t results < <("$BUILD/bench/alternate" 6 \
+  mapfile -t results < <("$BUILD/bench/alternate" 9 \
     -p "touch -d 2020-01-01 $targets && cat $sources >/dev/null && sync" \
     "$dir/NURActualiza -CREATEALL" \
     "cp --preserve=mode,timestamps $sources $dir/dst/ && sync $targets" \

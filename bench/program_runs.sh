@@ -27,8 +27,8 @@ field() { awk -v c="$2" '{ print $c }' <<<"$1"; }
 for count in 1000 10000 100000; do
   dir=$WORK/list$count
   make_workspace "$count" "$dir"
-  rounds=8  # a multiple of the four commands: each takes every place in a round equally often
-  [ "$count" -lt 100000 ] || rounds=4
+  rounds=16  # a multiple of the four commands: each takes every place in a round equally often
+  [ "$count" -lt 100000 ] || rounds=8
   mapfile -t results < <("$BUILD/bench/alternate" "$rounds" "$dir/NURActualiza" \
     "$BUILD/bench/stat_loop $dir/paths.txt" \
     "rsync -rt --update --dry-run $dir/share/ $dir/local/" \
@@ -49,7 +49,7 @@ done
 
 dir=$WORK/empty
 make_workspace 0 "$dir"
-mapfile -t results < <("$BUILD/bench/alternate" 20 "$dir/NURActualiza" "$BUILD/bench/qt_floor")
+mapfile -t results < <("$BUILD/bench/alternate" 40 "$dir/NURActualiza" "$BUILD/bench/qt_floor")
 program=$(awk -v w="$(field "${results[0]}" 1)" -v f="$FIXED_PAUSES" 'BEGIN { print w - f }')
 floor=$(field "${results[1]}" 1)
 table_row 3 "start-up and end, empty list" "$(seconds "$program")" "toolkit alone $(seconds "$floor")" \

@@ -169,6 +169,15 @@ class StrayTemporaries {
   std::unordered_map<std::string, std::vector<std::string>> by_folder_;
 };
 
+// The memory that caches a target's old content is of no use once the target is replaced:
+// dropping it before the copy lets the copy reuse it rather than claim as much again, which on a
+// virtual machine, whose untouched memory is slow to claim, made a 1 GiB copy several times
+// slower. Only the cache goes; the file stays as it is until the copy takes its place.
+void DropCachedContent(const std::string& path) {
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  if (file.valid()) posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+}
+
 // Whether the source was left as it was while it was copied: a source rewritten or cut short
 // meanwhile would give a mix of two versions under the first one's time.
 bool Unchanged(int fd, const struct stat& before) {
@@ -206,6 +215,7 @@ class PosixFileServices final : public FileServices {
     if (!from.valid() || fstat(from.get(), &info) != 0) return ReplaceResult::CopyFailed;
 
     stray_temporaries_.RemoveFor(target);
+    DropCachedContent(target);
     std::string temporary = TemporaryPattern(target);
     FileDescriptor to(mkostemp(temporary.data(), O_CLOEXEC));
     if (!to.valid()) return ReplaceResult::TargetNotReplaced;  // the folder takes no new file

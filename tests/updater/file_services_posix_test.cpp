@@ -144,6 +144,16 @@ TEST_F(ReplaceTest, CopiesFromAnotherFileSystem) {
   ExpectCopied(other / "source", Path("target"));
 }
 
+// A target to be created needs only its folder, so a pipe or a link may stand at its path: the
+// copy takes its place, without waiting for a writer to the pipe or touching the linked file.
+TEST_F(ReplaceTest, APipeOrALinkAtTheTargetPathIsReplaced) {
+  mkfifo(Path("pipe").c_str(), 0600);
+  WriteFile(Path("linked"), "kept");
+  symlink(Path("linked").c_str(), Path("link").c_str());
+  for (const char* name : {"pipe", "link"}) ExpectCopied(Path("source"), Path(name));
+  EXPECT_EQ(ReadFile(Path("linked")), "kept");
+}
+
 TEST_F(ReplaceTest, AFolderAtTheTargetPathStays) {
   for (const bool empty : {true, false}) {
     const std::string folder = Path(empty ? "empty-folder" : "full-folder");
