@@ -9,9 +9,14 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUR_BUILD_BEN
 cmake --build "$BUILD" -j "$(nproc)" >/dev/null
 source "$ROOT/bench/table.sh"
 
-export QT_QPA_PLATFORM=offscreen
 WORK=$(mktemp -d "${TMPDIR:-/var/tmp}/nur-bench.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
+XVFB_PID=""
+trap '[ -z "$XVFB_PID" ] || kill "$XVFB_PID"; rm -rf "$WORK"' EXIT
+# On a virtual X display: the program shows its window and paces its walk as a person sees it
+# (under the offscreen platform it would run without a window, as an unattended run does).
+source "$ROOT/tools/virtual_display.sh"
+start_virtual_display "$WORK" 30 || { echo "the virtual display did not start" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb
 
 echo "Machine: $(nproc) processors, $(free -g | awk '/^Mem:/ { print $2 }') GiB memory," \
   "$(df -T "$WORK" | awk 'NR == 2 { print $2 }') file system under $WORK;" \

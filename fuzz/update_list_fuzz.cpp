@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "updater/list_encoding.h"
 #include "updater/paths.h"
 #include "updater/text_decoding.h"
 #include "updater/update_list.h"
@@ -21,7 +22,8 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-bool IsValidUtf8(std::string_view text) {
+// Its own loose check, independent of the program's strict one.
+bool LooksLikeUtf8(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -100,7 +102,7 @@ class MadeUpHost final : public UpdateHost {
     if (create_all_) return {" -createall "};
     return {};
   }
-  void SetLabelCaption(const std::string& caption) override { Require(IsValidUtf8(caption)); }
+  void SetLabelCaption(const std::string& caption) override { Require(LooksLikeUtf8(caption)); }
   void SetProgressMin(int value) override { Require(value == 0); }
   void SetProgressMax(int value) override { Require(value >= 0); max_ = value; }
   void SetProgressPosition(int value) override { Require(value >= 0 && value <= max_); }
@@ -108,7 +110,7 @@ class MadeUpHost final : public UpdateHost {
   void Pause(int milliseconds) override { Require(milliseconds >= 0 && milliseconds <= 250); }
   DialogButton ShowMessage(const std::string& text, MessageType,
                            const std::vector<DialogButton>& buttons) override {
-    Require(IsValidUtf8(text) && !buttons.empty());
+    Require(LooksLikeUtf8(text) && !buttons.empty());
     return buttons[Hash(text) % buttons.size()];
   }
   void Close() override {}
@@ -128,7 +130,7 @@ void CheckFields(std::string_view line) {
     Require(field.size() <= line.size());
   }
   const std::string decoded = DecodeListLine(line);
-  Require(IsValidUtf8(decoded));
+  Require(LooksLikeUtf8(decoded));
   for (const PathSyntax syntax : {PathSyntax::Windows, PathSyntax::Posix}) {
     const std::string shown = DisplayPath(decoded, syntax);
     Require(shown.size() <= decoded.size() + 4);
@@ -148,11 +150,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool create_all = (data[0] & 0x80) != 0;
   const std::string_view list(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-  PieceSource source(list, piece);
-  ListReader reader(source);
+  const std::unique_ptr<ByteSource> text = ListText(std::make_unique<PieceSource>(list, piece));
+  ListReader reader(*text);
   std::string line;
   while (reader.NextLine(line)) {
-    Require(line.find('\r') == std::string::npos && line.find('\x1a') == std::string::npos);
+    Require(line.find_first_of("\r\n\x1a") == std::string::npos);
     CheckFields(line);
   }
 

@@ -3,10 +3,13 @@
 # starts Xvfb, sets XVFB_PID and exports DISPLAY, and returns only once the server answers a
 # client: the display number is known a little before the server takes connections, and a Qt
 # program started in that gap aborts. Returns 1 if the display is not ready within SECONDS.
+# -noreset: by default the server resets when its last client leaves, and refuses connections
+# while it does; the readiness check is such a client, and a program started right after it
+# could meet the reset and abort with "could not connect to display".
 start_virtual_display() {
   local work=$1 seconds=$2
   local display_file="$work/.display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
   XVFB_PID=$!
   local tenth
   for tenth in $(seq $((seconds * 10))); do

@@ -14,12 +14,13 @@ bool PassRun::FirstActivation() {
   return true;
 }
 
-bool PassRun::Run(const std::function<void()>& pass,
+bool PassRun::Run(const std::function<ExitCode()>& pass,
                   const std::function<void(const std::string& text)>& error_box) {
   running_ = true;
   try {
-    pass();
+    result_ = pass();
   } catch (const std::exception& error) {
+    result_ = ExitCode::Error;
     error_box(DefaultErrorBoxText(error.what()));
   }
   running_ = false;
@@ -39,9 +40,14 @@ bool PassRun::QueueClose() {
   return true;
 }
 
-void RunUpdatePass(UpdateHost& host) {
-  const std::unique_ptr<FileServices> files = CreateNativeFileServices();
-  FormShow(host, *files);
+ExitCode RunUpdatePass(UpdateHost& host, RunRecord& record) {
+  try {
+    const std::unique_ptr<FileServices> files = CreateNativeFileServices();
+    return FormShow(host, *files, record);
+  } catch (const std::exception& error) {
+    record.Error(DefaultErrorBoxText(error.what()));
+    throw;
+  }
 }
 
 }  // namespace nur

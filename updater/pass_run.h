@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "updater/run_record.h"
 #include "updater/update_host.h"
 
 namespace nur {
@@ -18,10 +19,10 @@ class PassRun {
   // The window became active: true only the first time, when the pass is to start.
   bool FirstActivation();
 
-  // Runs the pass. An error escaping it goes to `error_box` as the default error box's text,
-  // and nothing resumes. Returns true when the window is to close now: an end was requested
-  // while the pass ran.
-  bool Run(const std::function<void()>& pass,
+  // Runs the pass and keeps how it ended. An error escaping it goes to `error_box` as the
+  // default error box's text, and nothing resumes. Returns true when the window is to close
+  // now: an end was requested while the pass ran.
+  bool Run(const std::function<ExitCode()>& pass,
            const std::function<void(const std::string& text)>& error_box);
 
   // Someone asks the window to close: true when it closes now; while the pass runs the request
@@ -31,27 +32,33 @@ class PassRun {
   bool QueueClose();
 
   bool EndRequested() const { return end_requested_; }
+  // How the run ends: as the pass ended, Error when an error escaped it, Cancelled when the
+  // window closed before the pass could start.
+  ExitCode Result() const { return result_; }
 
  private:
+  ExitCode result_ = ExitCode::Cancelled;
   bool activated_ = false;
   bool running_ = false;
   bool end_requested_ = false;
   bool close_queued_ = false;
 };
 
-// The update pass over the platform's own file services.
-void RunUpdatePass(UpdateHost& host);
+// The update pass over the platform's own file services, written to `record`. An error
+// escaping the pass is put in the record and passed on.
+ExitCode RunUpdatePass(UpdateHost& host, RunRecord& record);
 
 // The main window's activation handler: the update pass through a `Host` made for the window,
 // for a program at `executable_path` started with `arguments` (those after the program's own
-// path).
+// path), written to `record`, which must outlive the window.
 template <typename Host, typename Window>
-std::function<void(Window&)> PassHandler(std::string executable_path,
-                                         std::vector<std::string> arguments) {
-  return [executable_path = std::move(executable_path),
-          arguments = std::move(arguments)](Window& window) {
+std::function<ExitCode(Window&)> PassHandler(std::string executable_path,
+                                             std::vector<std::string> arguments,
+                                             RunRecord& record) {
+  return [executable_path = std::move(executable_path), arguments = std::move(arguments),
+          &record](Window& window) {
     Host host(window, executable_path, arguments);
-    RunUpdatePass(host);
+    return RunUpdatePass(host, record);
   };
 }
 

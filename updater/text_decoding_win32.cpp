@@ -29,8 +29,8 @@ std::string Utf8FromWide(std::wstring_view wide) {
   return utf8;
 }
 
-// The list is read as the system's "A" functions read text: in the ANSI code page.
-std::string DecodeListLine(std::string_view bytes) {
+// As the system's "A" functions read text: in the ANSI code page.
+std::string DecodeLegacyText(std::string_view bytes) {
   return Utf8FromWide(WideFromCodePage(CP_ACP, bytes));
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "updater/file_services.h"
+#include "updater/list_encoding.h"
 
 namespace nur {
 namespace {
@@ -13,13 +14,16 @@ constexpr char kEndOfList = 26;
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// The first CR or byte 26 in [begin, end), or end. Two memchr scans rather than a byte loop: a
-// list may have a hundred thousand lines, and each is read twice (counted, then walked).
+// The first CR, LF or byte 26 in [begin, end), or end. Memchr scans over a shrinking range
+// rather than a byte loop: a list may have a hundred thousand lines, and each is read twice
+// (counted, then walked).
 const char* LineStop(const char* begin, const char* end) {
-  const void* cr = std::memchr(begin, '\r', static_cast<size_t>(end - begin));
-  const char* stop = cr != nullptr ? static_cast<const char*>(cr) : end;
-  const void* end_of_list = std::memchr(begin, kEndOfList, static_cast<size_t>(stop - begin));
-  return end_of_list != nullptr ? static_cast<const char*>(end_of_list) : stop;
+  const char* stop = end;
+  for (const char byte : {'\n', '\r', kEndOfList}) {
+    const void* found = std::memchr(begin, byte, static_cast<size_t>(stop - begin));
+    if (found != nullptr) stop = static_cast<const char*>(found);
+  }
+  return stop;
 }
 
 }  // namespace
@@ -91,9 +95,9 @@ bool ListReader::NextLine(std::string& line) {
     has_line = has_line || stop != begin;
     if (stop == end) {
       pos_ = end_;
-    } else if (*stop == '\r') {
+    } else if (*stop == '\r' || *stop == '\n') {
       pos_ = static_cast<size_t>(stop - buffer_.data()) + 1;
-      after_cr_ = true;
+      after_cr_ = *stop == '\r';
       return true;
     } else {  // byte 26: nothing after it is read
       pos_ = end_;
@@ -112,7 +116,7 @@ bool ListReader::NextEntry(std::string& line) {
 }
 
 int CountEntries(FileServices& files, const std::string& list_path) {
-  const std::unique_ptr<ByteSource> source = files.OpenForReading(list_path);
+  const std::unique_ptr<ByteSource> source = OpenList(files, list_path);
   ListReader reader(*source);
   std::string line;
   int count = 0;

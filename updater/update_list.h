@@ -25,8 +25,9 @@ std::string ExtractField(int index, std::string_view text, char separator);
 enum class LineKind { Blank, Comment, Entry };
 LineKind ClassifyLine(std::string_view line);
 
-// Reads the list line by line: a line ends at CR or CR LF (a lone LF is an ordinary byte), the
-// last line needs no end, and the first byte 26 ends the list.
+// Reads the list line by line: a line ends at CR LF, CR or LF (a path cannot hold a line
+// break, and each editor ends lines its own way), the last line needs no end, and the first
+// byte 26 ends the list.
 class ListReader {
  public:
   explicit ListReader(ByteSource& source);
@@ -47,7 +48,8 @@ class ListReader {
   bool after_cr_ = false;      // an LF right here still belongs to the last line end
 };
 
-// The number of entry lines in the list. Throws when the list cannot be opened or read.
+// The number of entry lines in the list (opened with OpenList). Throws when the list cannot be
+// opened or read.
 int CountEntries(FileServices& files, const std::string& list_path);
 
 }  // namespace nur

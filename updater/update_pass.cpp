@@ -1,8 +1,11 @@
 #include "updater/update_pass.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "updater/command_line.h"
+#include "updater/list_encoding.h"
 #include "updater/paths.h"
 #include "updater/text_decoding.h"
 #include "updater/update_list.h"
@@ -24,41 +27,41 @@ int PerFilePause(int entry_count) {
   return 0;
 }
 
-bool HasCreateAllSwitch(const std::vector<std::string>& arguments) {
-  for (const std::string& argument : arguments) {
-    if (Trim(UpperAscii(argument)) == "-CREATEALL") return true;
-  }
-  return false;
-}
-
 class Pass {
  public:
-  Pass(UpdateHost& host, FileServices& files) : host_(host), files_(files) {}
+  Pass(UpdateHost& host, FileServices& files, RunRecord& record)
+      : host_(host), files_(files), record_(record) {}
 
-  void Run();
+  ExitCode Run();
 
  private:
-  enum class Step { Next, Stop };
+  // What an entry leaves the walk to do: go on, or stop with the run's exit code.
+  using Step = std::optional<ExitCode>;
+  static constexpr Step kNext = std::nullopt;
 
   Step ProcessEntry(const std::string& line);
-  Step Replace(const std::string& source, const std::string& target);
-  void Warn(const std::string& text) {
+  Step Replace(const std::string& source, const std::string& target, bool created);
+  Step Warn(const std::string& text) {
+    record_.Warning(text);
     host_.ShowMessage(text, MessageType::Warning, {DialogButton::Ok});
+    return ExitCode::Warning;
   }
 
   UpdateHost& host_;
   FileServices& files_;
+  RunRecord& record_;
   int per_file_pause_ = 0;
   bool yes_to_all_ = false;
 };
 
-void Pass::Run() {
+ExitCode Pass::Run() {
   const std::string list_path =
       std::string(FolderPart(host_.ExecutablePath(), kSyntax)) + "NURActualiza.ini";
   if (!files_.Examine(list_path).IsFile()) {
+    record_.Error(kMissingListText);
     host_.ShowMessage(kMissingListText, MessageType::Error, {DialogButton::Ok});
     host_.Close();
-    return;
+    return ExitCode::Error;
   }
 
   const int entry_count = CountEntries(files_, list_path);
@@ -69,14 +72,16 @@ void Pass::Run() {
   host_.Pause(kStartAndEndPause);
   per_file_pause_ = PerFilePause(entry_count);
 
-  std::unique_ptr<ByteSource> list = files_.OpenForReading(list_path);
+  std::unique_ptr<ByteSource> list = OpenList(files_, list_path);
   ListReader reader(*list);
-  yes_to_all_ = HasCreateAllSwitch(host_.Arguments());
+  yes_to_all_ = ParseCommandLine(host_.Arguments()).create_all;
   int entry_number = 0;
   std::string line;
+  Step end = kNext;
   while (reader.NextEntry(line)) {
     ++entry_number;
-    if (ProcessEntry(DecodeListLine(line)) == Step::Stop) break;
+    end = ProcessEntry(DecodeListLine(line));
+    if (end) break;
     host_.SetProgressPosition(entry_number);
     host_.ProcessPendingEvents();
   }
@@ -84,6 +89,7 @@ void Pass::Run() {
 
   host_.Pause(kStartAndEndPause);
   host_.Close();
+  return end.value_or(ExitCode::Completed);
 }
 
 Pass::Step Pass::ProcessEntry(const std::string& line) {
@@ -98,7 +104,7 @@ Pass::Step Pass::ProcessEntry(const std::string& line) {
              files_.Examine(std::string(FolderPart(target, kSyntax))).IsFolder()) {
     target_date = kNoFileDate;  // to be created
   } else {
-    return Step::Next;
+    return kNext;
   }
 
   // A source ending in a separator, or naming a folder, holds a file of the target's name.
@@ -116,47 +122,57 @@ Pass::Step Pass::ProcessEntry(const std::string& line) {
       source_info = files_.Examine(resolved);
     }
   }
-  if (!source_info.IsFile()) return Step::Next;
+  if (!source_info.IsFile()) return kNext;
 
   const std::string display_path = DisplayPath(target, kSyntax);
   host_.SetLabelCaption(display_path);
   host_.Pause(per_file_pause_);
   host_.ProcessPendingEvents();
 
-  if (source_info.date <= target_date) return Step::Next;
+  if (source_info.date <= target_date) return kNext;
   if (!yes_to_all_) {
     const DialogButton answer = host_.ShowMessage(
         "Existe una Versión Más Nueva del Archivo '" + display_path + "'. ¿ Desea Actualizarlo ?",
         MessageType::Confirmation,
         {DialogButton::Yes, DialogButton::No, DialogButton::Cancel, DialogButton::YesToAll});
-    if (answer == DialogButton::Cancel) return Step::Stop;
+    if (answer == DialogButton::Cancel) {
+      record_.Cancelled(target);
+      return ExitCode::Cancelled;
+    }
     if (answer == DialogButton::YesToAll) yes_to_all_ = true;
-    if (answer != DialogButton::Yes && answer != DialogButton::YesToAll) return Step::Next;
+    if (answer != DialogButton::Yes && answer != DialogButton::YesToAll) return kNext;
   }
-  return Replace(resolved, target);
+  return Replace(resolved, target, target_date == kNoFileDate);
 }
 
-Pass::Step Pass::Replace(const std::string& source, const std::string& target) {
+Pass::Step Pass::Replace(const std::string& source, const std::string& target, bool created) {
   const std::string file_name(FileName(target, kSyntax));
   switch (files_.ReplaceWithCopy(source, target)) {
     case ReplaceResult::Replaced:
-      return Step::Next;
+      record_.Updated(target, created);
+      return kNext;
     case ReplaceResult::TargetNotReplaced:
-      Warn("No Se puede Actualizar el Archivo '" + file_name + "'." + kBreak +
-           "Verifique que No se Encuentre en Uso y Corra de Nuevo la Verificación de Nuevas "
-           "Versiones.");
-      return Step::Stop;
+      return Warn("No Se puede Actualizar el Archivo '" + file_name + "'." + kBreak +
+                  "Verifique que No se Encuentre en Uso y Corra de Nuevo la Verificación de "
+                  "Nuevas Versiones.");
     case ReplaceResult::CopyFailed:
-      Warn("No Se pudo Copiar el Archivo '" + file_name + "'." + kBreak +
-           "Se Conserva la Versión Anterior. Corra de Nuevo la Verificación de Nuevas Versiones.");
-      return Step::Stop;
+      return Warn("No Se pudo Copiar el Archivo '" + file_name + "'." + kBreak +
+                  "Se Conserva la Versión Anterior. Corra de Nuevo la Verificación de Nuevas "
+                  "Versiones.");
   }
-  return Step::Stop;
+  return ExitCode::Error;
 }
 
 }  // namespace
 
-void FormShow(UpdateHost& host, FileServices& files) { Pass(host, files).Run(); }
+ExitCode FormShow(UpdateHost& host, FileServices& files, RunRecord& record) {
+  return Pass(host, files, record).Run();
+}
+
+ExitCode FormShow(UpdateHost& host, FileServices& files) {
+  RunRecord unread;
+  return FormShow(host, files, unread);
+}
 
 std::string DefaultErrorBoxText(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";

@@ -99,7 +99,7 @@ void TfmMain::changeEvent(QEvent* event) {
 }
 
 void TfmMain::FormShow() {
-  const bool close = run_.Run([this] { form_show_(*this); },
+  const bool close = run_.Run([this] { return form_show_(*this); },
                               [this](const std::string& text) {
                                 ShowMessage(text, nur::MessageType::Error, {nur::DialogButton::Ok},
                                             QApplication::applicationDisplayName());

@@ -18,7 +18,7 @@ class TfmMain : public QWidget {
   Q_OBJECT
 
  public:
-  using Handler = std::function<void(TfmMain& sender)>;
+  using Handler = std::function<nur::ExitCode(TfmMain& sender)>;
 
   // `form_show` runs once per run of the program, on the window's first activation.
   explicit TfmMain(Handler form_show, QWidget* parent = nullptr);
@@ -43,6 +43,8 @@ class TfmMain : public QWidget {
   void Close();
 
   bool EndRequested() const { return run_.EndRequested(); }
+  // The program's exit code once the window has closed.
+  nur::ExitCode Result() const { return run_.Result(); }
 
  protected:
   void changeEvent(QEvent* event) override;

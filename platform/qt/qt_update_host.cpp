@@ -63,6 +63,7 @@ std::string RunningExecutablePath() {
 }
 
 TfmMain::Handler UpdatePassHandler(std::string executable_path,
-                                   std::vector<std::string> arguments) {
-  return nur::PassHandler<QtUpdateHost, TfmMain>(std::move(executable_path), std::move(arguments));
+                                   std::vector<std::string> arguments, nur::RunRecord& record) {
+  return nur::PassHandler<QtUpdateHost, TfmMain>(std::move(executable_path), std::move(arguments),
+                                                 record);
 }

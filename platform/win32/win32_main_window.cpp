@@ -139,7 +139,7 @@ void TfmMain::Close() {
 }
 
 void TfmMain::FormShow() {
-  const bool close = run_.Run([this] { form_show_(*this); },
+  const bool close = run_.Run([this] { return form_show_(*this); },
                               [this](const std::string& text) {
                                 ShowMessage(text, nur::MessageType::Error, {nur::DialogButton::Ok},
                                             kApplicationTitle);

@@ -20,7 +20,7 @@ inline constexpr char kApplicationTitle[] = "NUR Actualiza";
 // (it posts the quit message).
 class TfmMain {
  public:
-  using Handler = std::function<void(TfmMain& sender)>;
+  using Handler = std::function<nur::ExitCode(TfmMain& sender)>;
 
   // `form_show` runs once per run of the program, on the window's first activation. The window
   // is created hidden. Needs COM on the calling thread (the logo is decoded by the system).
@@ -53,6 +53,8 @@ class TfmMain {
   void Close();
 
   bool EndRequested() const { return run_.EndRequested(); }
+  // The program's exit code once the window has closed.
+  nur::ExitCode Result() const { return run_.Result(); }
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 

@@ -60,8 +60,8 @@ std::vector<std::string> CommandLineArguments() {
   return arguments;
 }
 
-TfmMain::Handler UpdatePassHandler(std::string executable_path,
-                                   std::vector<std::string> arguments) {
+TfmMain::Handler UpdatePassHandler(std::string executable_path, std::vector<std::string> arguments,
+                                   nur::RunRecord& record) {
   return nur::PassHandler<Win32UpdateHost, TfmMain>(std::move(executable_path),
-                                                    std::move(arguments));
+                                                    std::move(arguments), record);
 }

@@ -31,5 +31,7 @@ std::string RunningExecutablePath();
 std::vector<std::string> CommandLineArguments();
 
 // The main window's activation handler: the update pass over the real file system, for a program
-// at `executable_path` started with `arguments` (those after the program's own path).
-TfmMain::Handler UpdatePassHandler(std::string executable_path, std::vector<std::string> arguments);
+// at `executable_path` started with `arguments` (those after the program's own path), written
+// to `record`.
+TfmMain::Handler UpdatePassHandler(std::string executable_path, std::vector<std::string> arguments,
+                                   nur::RunRecord& record);

@@ -13,6 +13,8 @@ namespace nur::testing {
 namespace {
 
 using nur::DialogButton;
+using nur::ExitCode;
+using nur::RunRecord;
 using A = DialogScript;
 using O = Outcome;
 
@@ -36,35 +38,40 @@ TEST(UpdateRunTest, EachAnswerDecidesItsFile) {
     std::vector<A::Action> answers;
     std::vector<Outcome> outcomes;
     int position;  // of the bar at the end
+    ExitCode code;
   } cases[] = {
       {"Yes, No, Yes", {A::Click(DialogButton::Yes), A::Click(DialogButton::No),
                         A::Click(DialogButton::Yes)},
-       {O::Replaced, O::Untouched, O::Replaced}, 3},
+       {O::Replaced, O::Untouched, O::Replaced}, 3, ExitCode::Completed},
       {"Enter, Enter, Escape", {A::Press(Qt::Key_Return), A::Press(Qt::Key_Return),
                                 A::Press(Qt::Key_Escape)},
-       {O::Replaced, O::Replaced, O::Absent}, 2},
-      {"Cancel", {A::Click(DialogButton::Cancel)}, {O::Untouched, O::Untouched, O::Absent}, 0},
+       {O::Replaced, O::Replaced, O::Absent}, 2, ExitCode::Cancelled},
+      {"Cancel", {A::Click(DialogButton::Cancel)}, {O::Untouched, O::Untouched, O::Absent}, 0,
+       ExitCode::Cancelled},
       {"close box", {A::Click(DialogButton::No), A::CloseBox()},
-       {O::Untouched, O::Untouched, O::Absent}, 1},
+       {O::Untouched, O::Untouched, O::Absent}, 1, ExitCode::Cancelled},
       {"No, Yes to All", {A::Click(DialogButton::No), A::Click(DialogButton::YesToAll)},
-       {O::Untouched, O::Replaced, O::Replaced}, 3},
+       {O::Untouched, O::Replaced, O::Replaced}, 3, ExitCode::Completed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Workspace workspace(ThreeOutdatedFiles());
     DialogScript script(c.answers);
-    TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {}));
+    RunRecord record;
+    TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {}, record));
     RunWindow(window);
     workspace.ExpectOutcomes(c.outcomes);
     EXPECT_EQ(script.SeenDialogs().size(), c.answers.size());
     EXPECT_EQ(window.ProgressCyl1->Control().Position(), c.position);
+    EXPECT_EQ(window.Result(), c.code);
   }
 }
 
 TEST(UpdateRunTest, AsksAboutEachOutdatedFileByItsShortPath) {
   Workspace workspace(EveryKindOfEntry());
   DialogScript script({});  // every question answered with Escape: the first one stops
-  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {"-createall-not"}));
+  RunRecord record;
+  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {"-createall-not"}, record));
   RunWindow(window);
 
   ASSERT_EQ(script.SeenDialogs().size(), 1u);
@@ -83,7 +90,8 @@ TEST(UpdateRunTest, AsksAboutEachOutdatedFileByItsShortPath) {
 TEST(UpdateRunTest, YesToEveryQuestionGivesWhatTheSwitchGives) {
   Workspace workspace(EveryKindOfEntry());
   DialogScript script(std::vector<A::Action>(6, A::Press(Qt::Key_Return)));
-  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {}));
+  RunRecord record;
+  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {}, record));
   RunWindow(window);
   EXPECT_EQ(script.SeenDialogs().size(), 6u);
   workspace.ExpectOutcomes();
@@ -95,7 +103,8 @@ TEST(UpdateRunTest, MissingListIsReportedOverTheStoredLayout) {
   Workspace workspace(ThreeOutdatedFiles());
   std::filesystem::remove(workspace.ListPath());
   int position_behind_the_message = -1;
-  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {"-CREATEALL"}));
+  RunRecord record;
+  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {"-CREATEALL"}, record));
   DialogScript script({[&](QtMessageDialog& dialog) {
     position_behind_the_message = window.ProgressCyl1->Control().Position();
     A::Press(Qt::Key_Return)(dialog);
@@ -108,6 +117,7 @@ TEST(UpdateRunTest, MissingListIsReportedOverTheStoredLayout) {
             "El Archivo de Configuración NURActualiza.ini no existe.");
   EXPECT_EQ(script.SeenDialogs()[0].captions, (std::vector<QString>{"Aceptar"}));
   EXPECT_EQ(position_behind_the_message, 50);
+  EXPECT_EQ(window.Result(), ExitCode::Error);
   workspace.ExpectOutcomes({O::Untouched, O::Untouched, O::Absent});
 }
 

@@ -40,10 +40,10 @@ check() {  # check <case> <what> <condition...>
   fi
 }
 
-# run_case <case> <dialog title> <key> <expected target content> [list line]
+# run_case <case> <dialog title> <key> <expected target content> <exit code> [list line]
 # With a list line the folder holds one outdated target; without one there is no list at all.
 run_case() {
-  local name=$1 title=$2 key=$3 expected=$4 line=${5:-}
+  local name=$1 title=$2 key=$3 expected=$4 expected_status=$5 line=${6:-}
   local dir=$WORK/$name
   mkdir -p "$dir/share"
   cp "$PROGRAM" "$dir/NURActualiza"
@@ -62,14 +62,15 @@ run_case() {
     sleep 0.1
   done
   check "$name" "the dialog \"$title\" appears" test -n "$dialog"
-  sleep 0.3
+  # The key follows the focus change through the same server: the dialog has the focus first.
   xdotool windowfocus --sync "$dialog" 2>/dev/null
   xdotool key --clearmodifiers "$key"
   local status=0
   for _ in $(seq $WAIT_TENTHS); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
   wait "$APP_PID" || status=$?
   APP_PID=""
-  check "$name" "exit code 0 (was $status)" test "$status" -eq 0 || sed 's/^/  stderr: /' "$WORK/$name.stderr"
+  check "$name" "exit code $expected_status (was $status)" test "$status" -eq "$expected_status" ||
+    sed 's/^/  stderr: /' "$WORK/$name.stderr"
   check "$name" "the target holds \"$expected\"" test "$(cat "$dir/target.txt")" = "$expected"
   local expected_files="NURActualiza share target.txt"
   [ -n "$line" ] && expected_files="NURActualiza NURActualiza.ini share target.txt"
@@ -77,11 +78,11 @@ run_case() {
 }
 
 ENTRY='DIR/target.txt,DIR/share/'
-run_case missing_list Error Return old
-run_case enter_answers_yes 'Confirmación' Return new "$ENTRY"
-run_case escape_answers_cancel 'Confirmación' Escape old "$ENTRY"
-run_case shortcut_no 'Confirmación' alt+n old "$ENTRY"
-run_case shortcut_yes_to_all 'Confirmación' alt+t new "$ENTRY"
+run_case missing_list Error Return old 3
+run_case enter_answers_yes 'Confirmación' Return new 0 "$ENTRY"
+run_case escape_answers_cancel 'Confirmación' Escape old 1 "$ENTRY"
+run_case shortcut_no 'Confirmación' alt+n old 0 "$ENTRY"
+run_case shortcut_yes_to_all 'Confirmación' alt+t new 0 "$ENTRY"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -25,6 +25,7 @@ TEST(PassRunTest, RequestToEndWhileThePassRunsIsKeptUntilItReturns) {
         EXPECT_FALSE(run.QueueClose());             // ... queued once
         closes_during_pass = run.CloseRequested();  // it arrives while the pass still runs
         EXPECT_TRUE(run.EndRequested());
+        return ExitCode::Completed;
       },
       [](const std::string&) { FAIL() << "no error box"; });
   EXPECT_FALSE(closes_during_pass);
@@ -35,19 +36,30 @@ TEST(PassRunTest, RequestToEndWhileThePassRunsIsKeptUntilItReturns) {
 
 TEST(PassRunTest, PassThatEndsQuietlyLeavesTheCloseToItsOwnRequest) {
   PassRun run;
-  EXPECT_FALSE(run.Run([] {}, [](const std::string&) {}));
+  EXPECT_FALSE(run.Run([] { return ExitCode::Completed; }, [](const std::string&) {}));
   EXPECT_FALSE(run.EndRequested());
   EXPECT_TRUE(run.CloseRequested());
+}
+
+TEST(PassRunTest, ResultIsHowThePassEndedOrCancelledWhenItNeverRan) {
+  EXPECT_EQ(PassRun().Result(), ExitCode::Cancelled);
+  for (const ExitCode code : {ExitCode::Completed, ExitCode::Cancelled, ExitCode::Warning}) {
+    PassRun run;
+    run.Run([&] { return code; }, [](const std::string&) {});
+    EXPECT_EQ(run.Result(), code);
+  }
 }
 
 TEST(PassRunTest, ErrorEscapingThePassGoesToTheErrorBoxAndTheWindowStays) {
   PassRun run;
   std::vector<std::string> boxes;
-  const bool close = run.Run([] { throw std::runtime_error("Permiso denegado"); },
-                             [&](const std::string& text) { boxes.push_back(text); });
+  const bool close = run.Run(
+      []() -> ExitCode { throw std::runtime_error("Permiso denegado"); },
+      [&](const std::string& text) { boxes.push_back(text); });
   EXPECT_EQ(boxes, std::vector<std::string>{"Permiso denegado."});
   EXPECT_FALSE(close);
   EXPECT_FALSE(run.EndRequested());
+  EXPECT_EQ(run.Result(), ExitCode::Error);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace nur {
 namespace {
 
-TEST(DecodeListLineTest, ReadsTheAnsiCodePage) {
+TEST(DecodeListLineTest, KeepsUtf8AndReadsAnythingElseInTheAnsiCodePage) {
   if (GetACP() != 1252) GTEST_SKIP() << "the cases are written for ANSI code page 1252";
   const struct {
     const char* bytes;
@@ -18,7 +18,8 @@ TEST(DecodeListLineTest, ReadsTheAnsiCodePage) {
       {"C:\\Prog\\a.exe,D:\\Upd\\,c", "C:\\Prog\\a.exe,D:\\Upd\\,c"},
       {"A\xF1o", "A\xC3\xB1o"},                  // "Año"
       {"\x80\x9F", "\xE2\x82\xAC\xC5\xB8"},      // euro sign, Y with diaeresis
-      {"A\xC3\xB1o", "A\xC3\x83\xC2\xB1o"},      // UTF-8 bytes are code page bytes too
+      {"A\xC3\xB1o", "A\xC3\xB1o"},              // valid UTF-8 is kept
+      {"A\xC3\xB1o \xF1", "A\xC3\x83\xC2\xB1o \xC3\xB1"},  // one stray byte: all code page
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeListLine(c.bytes), c.text) << c.bytes;
 }

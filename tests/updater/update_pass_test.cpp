@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "sandbox.h"
+#include "updater/silent_update_host.h"
 
 namespace nur {
 namespace {
@@ -86,9 +87,28 @@ class ScriptedHost : public UpdateHost {
   Calls calls;
 };
 
+// A run record whose lines a test reads.
+class RecordedLines {
+ public:
+  RunRecord Record() {
+    struct Sink : RecordSink {
+      explicit Sink(Calls& lines) : lines(lines) {}
+      void WriteLine(const std::string& line) override { lines.push_back(line); }
+      Calls& lines;
+    };
+    RunRecord record;
+    record.AddSink(std::make_unique<Sink>(lines));
+    return record;
+  }
+  Calls lines;
+};
+
+std::string Question(const std::string& display_path) {
+  return "Existe una Versión Más Nueva del Archivo '" + display_path + "'. ¿ Desea Actualizarlo ?";
+}
+
 std::string Confirmation(const std::string& display_path) {
-  return "confirmation Yes No Cancel YesToAll: Existe una Versión Más Nueva del Archivo '" +
-         display_path + "'. ¿ Desea Actualizarlo ?";
+  return "confirmation Yes No Cancel YesToAll: " + Question(display_path);
 }
 
 // A program folder with its update list, local files under app/ and newer copies under share/.
@@ -113,11 +133,14 @@ class Workspace {
   std::string Content(const std::string& relative) const { return ReadFile(sandbox / relative); }
 
   void WriteList(const std::string& text) { WriteFile(sandbox / "NURActualiza.ini", text); }
-  void Run() { FormShow(host, *files); }
+  ExitCode Run() { return Run(*files); }
+  ExitCode Run(FileServices& with) { return FormShow(host, with, record); }
 
   Sandbox sandbox;
   ScriptedHost host;
   std::unique_ptr<FileServices> files = CreateNativeFileServices();
+  RecordedLines recorded;
+  RunRecord record = recorded.Record();
 };
 
 TEST(UpdatePassTest, SmallRunCallsTheWindowInOrder) {
@@ -297,8 +320,9 @@ TEST(UpdatePassTest, CancelStopsBeforeTheEntryAdvances) {
   ws.WriteList(list);
   ws.host.answers = {DialogButton::No, DialogButton::No, DialogButton::No, DialogButton::No,
                      DialogButton::Cancel};
-  ws.Run();
+  EXPECT_EQ(ws.Run(), ExitCode::Cancelled);
 
+  EXPECT_EQ(ws.recorded.lines, Calls{"Cancelado en: " + (ws / "app/f5")});
   EXPECT_EQ(ws.host.Only("position").back(), "position 4");
   EXPECT_EQ(Calls(ws.host.calls.end() - 4, ws.host.calls.end()),
             (Calls{"pump", Confirmation(NativePath(".../app/f5")), "pause 250", "close"}));
@@ -314,8 +338,11 @@ TEST(UpdatePassTest, YesToAllReplacesThisAndEveryLaterOutdatedFile) {
   ws.WriteList(ws.Outdated("a") + ws.Outdated("b") + (ws / "app/same") + "," + (ws / "share/") +
                "\r\n" + ws.Outdated("c"));
   ws.host.answers = {DialogButton::YesToAll};
-  ws.Run();
+  EXPECT_EQ(ws.Run(), ExitCode::Completed);
 
+  EXPECT_EQ(ws.recorded.lines, (Calls{"Actualizado: " + (ws / "app/a"),
+                                      "Actualizado: " + (ws / "app/b"),
+                                      "Actualizado: " + (ws / "app/c")}));
   EXPECT_EQ(ws.host.Only("confirmation"), Calls{Confirmation(NativePath(".../app/a"))});
   for (const char* name : {"a", "b", "c"}) {
     EXPECT_EQ(ws.Content(std::string("app/") + name), std::string("new ") + name);
@@ -331,8 +358,11 @@ TEST(UpdatePassTest, ATargetThatCannotBeReplacedStopsTheWalk) {
   ws.Put("share/tool.exe", "new", kBaseTime);
   ws.WriteList((ws / "app/tool.exe") + "," + (ws / "share/") + ",c\r\n" + ws.Outdated("later"));
   ws.host.answers = {DialogButton::Yes, DialogButton::Ok};
-  ws.Run();
+  EXPECT_EQ(ws.Run(), ExitCode::Warning);
 
+  EXPECT_EQ(ws.recorded.lines,
+            Calls{"Advertencia: No Se puede Actualizar el Archivo 'tool.exe'. Verifique que No se "
+                  "Encuentre en Uso y Corra de Nuevo la Verificación de Nuevas Versiones."});
   EXPECT_EQ(Calls(ws.host.calls.end() - 4, ws.host.calls.end()),
             (Calls{Confirmation(NativePath(".../app/tool.exe")),
                    "warning Ok: No Se puede Actualizar el Archivo 'tool.exe'.\r\n\r\nVerifique que "
@@ -388,7 +418,7 @@ TEST(UpdatePassTest, AFailedCopyKeepsTheOldFileAndStopsTheWalk) {
   FailingFiles files;
   files.copy_fails = true;
   ws.host.answers = {DialogButton::Yes, DialogButton::Ok};
-  FormShow(ws.host, files);
+  EXPECT_EQ(ws.Run(files), ExitCode::Warning);
 
   EXPECT_EQ(Calls(ws.host.calls.end() - 3, ws.host.calls.end()),
             (Calls{"warning Ok: No Se pudo Copiar el Archivo 'lib.so'.\r\n\r\nSe Conserva la "
@@ -403,10 +433,12 @@ TEST(UpdatePassTest, AMissingListIsReportedAndNothingElseHappens) {
   ws.Outdated("a");
   MakeFolder(ws / "NURActualiza.ini");  // a folder of that name is no list either
   ws.host.answers = {DialogButton::Ok};
-  ws.Run();
+  EXPECT_EQ(ws.Run(), ExitCode::Error);
 
   EXPECT_EQ(ws.host.calls,
             (Calls{"error Ok: El Archivo de Configuración NURActualiza.ini no existe.", "close"}));
+  EXPECT_EQ(ws.recorded.lines,
+            Calls{"Error: El Archivo de Configuración NURActualiza.ini no existe."});
   EXPECT_EQ(ws.Content("app/a"), "old a");
 }
 
@@ -431,21 +463,47 @@ TEST(UpdatePassTest, AListThatCannotBeReadEscapesWithoutClosingTheWindow) {
 }
 
 TEST(UpdatePassTest, ListLinesAreDecodedBeforeUse) {
-#ifdef _WIN32
-  const char* const names[] = {"A\xF1o.txt"};  // Windows reads the list in its ANSI code page
-#else
-  const char* const names[] = {"A\xF1o.txt", "A\xC3\xB1o.txt"};  // code page 1252, UTF-8
-#endif
-  for (const std::string name : names) {
+  // UTF-8, and the legacy code page (1252 here, and Windows' ANSI code page under test).
+  for (const std::string name : {"A\xC3\xB1o.txt", "A\xF1o.txt"}) {
     Workspace ws;
     ws.Put("share/A\xC3\xB1o.txt", "new", kBaseTime);
     MakeFolder(ws / "app");
     ws.WriteList((ws / "app/") + name + "," + (ws / "share/") + ",c");
     ws.host.answers = {DialogButton::Yes};
-    ws.Run();
+    EXPECT_EQ(ws.Run(), ExitCode::Completed);
 
+    EXPECT_EQ(ws.recorded.lines, Calls{"Creado: " + (ws / "app/A\xC3\xB1o.txt")});
     EXPECT_EQ(ws.host.Only("label"), Calls{"label " + NativePath(".../app/A\xC3\xB1o.txt")});
     EXPECT_EQ(ws.Content("app/A\xC3\xB1o.txt"), "new");
+  }
+}
+
+TEST(SilentRunTest, TheFirstQuestionEndsTheWalkUnlessTheSwitchAnswersIt) {
+  const struct {
+    std::vector<std::string> arguments;
+    ExitCode code;
+    const char* content;  // of both files afterwards
+  } cases[] = {
+      {{}, ExitCode::Cancelled, "old"},
+      {{"-createall"}, ExitCode::Completed, "new"},
+  };
+  for (const auto& c : cases) {
+    Workspace ws;
+    ws.WriteList(ws.Outdated("a") + ws.Outdated("b"));
+    SilentUpdateHost host(ws.host.executable, c.arguments, ws.record);
+    EXPECT_EQ(FormShow(host, *ws.files, ws.record), c.code);
+    for (const char* name : {"a", "b"}) {
+      EXPECT_EQ(ws.Content(std::string("app/") + name), c.content + std::string(" ") + name);
+    }
+    if (c.code == ExitCode::Cancelled) {
+      EXPECT_EQ(ws.recorded.lines,
+                (Calls{"Sin respuesta posible (sin ventana): " +
+                           Question(NativePath(".../app/a")),
+                       "Cancelado en: " + (ws / "app/a")}));
+    } else {
+      EXPECT_EQ(ws.recorded.lines,
+                (Calls{"Actualizado: " + (ws / "app/a"), "Actualizado: " + (ws / "app/b")}));
+    }
   }
 }
 

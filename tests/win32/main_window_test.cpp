@@ -31,7 +31,7 @@ bool RunUntilClosed(TfmMain& window) {
 }
 
 TEST(Win32MainWindow, IsABorderlessSplashCentredOnTheScreen) {
-  TfmMain window([](TfmMain&) {});
+  TfmMain window([](TfmMain&) { return nur::ExitCode::Completed; });
   window.Show();
   HWND handle = window.Handle();
   RECT bounds;
@@ -45,7 +45,7 @@ TEST(Win32MainWindow, IsABorderlessSplashCentredOnTheScreen) {
 }
 
 TEST(Win32MainWindow, ComponentsStandWhereTheLayoutPutsThem) {
-  TfmMain window([](TfmMain&) {});
+  TfmMain window([](TfmMain&) { return nur::ExitCode::Completed; });
   // Inside the inner panel, which lies at 1, 1.
   EXPECT_EQ(window.Label1->Bounds().left, 128);
   EXPECT_EQ(window.Label1->Bounds().top, 69);
@@ -78,7 +78,7 @@ TEST(Win32MainWindow, ComponentsStandWhereTheLayoutPutsThem) {
 }
 
 TEST(Win32MainWindow, LabelWidensToItsCaptionAndHidesASingleAmpersand) {
-  TfmMain window([](TfmMain&) {});
+  TfmMain window([](TfmMain&) { return nur::ExitCode::Completed; });
   Win32Label& label = *window.Label1;
   label.SetCaption("...\\Sub\\RD.exe");
   const LONG plain = label.Bounds().right - label.Bounds().left;
@@ -90,7 +90,7 @@ TEST(Win32MainWindow, LabelWidensToItsCaptionAndHidesASingleAmpersand) {
 }
 
 TEST(Win32MainWindow, LooksRight) {
-  TfmMain window([](TfmMain&) {});
+  TfmMain window([](TfmMain&) { return nur::ExitCode::Completed; });
   window.Show();
   PaintNow(window.Handle());
   const pcyl::FrameBuffer shot = CaptureClient(window.Handle());
@@ -142,6 +142,7 @@ TEST(Win32MainWindow, RunsThePassOnceThoughTheWindowIsActivatedAgainThenCloses) 
     sender.Close();
     DispatchQueued();
     visible_after_close = IsWindowVisible(sender.Handle()) != 0;
+    return nur::ExitCode::Completed;
   });
   EXPECT_TRUE(RunUntilClosed(window));
   EXPECT_EQ(runs, 1);
@@ -161,6 +162,7 @@ TEST(Win32MainWindow, RequestToEndDuringThePassCancelsEveryLaterDialog) {
     seen.first = sender.ShowMessage("?", MessageType::Confirmation,
                                     {DialogButton::Yes, DialogButton::Cancel});
     seen.second = sender.ShowMessage("!", MessageType::Warning, {DialogButton::Ok});
+    return nur::ExitCode::Cancelled;
   });
   EXPECT_TRUE(RunUntilClosed(window));
   EXPECT_TRUE(seen.visible_after_request);
@@ -179,7 +181,9 @@ TEST(Win32MainWindow, ErrorEscapingThePassShowsTheDefaultErrorBoxAndTheWindowSta
     PressKey(dialog, VK_RETURN);
   });
   TfmMain window(
-      [](TfmMain&) { throw std::runtime_error("No se pudo leer la lista: Permiso denegado"); });
+      [](TfmMain&) -> nur::ExitCode {
+        throw std::runtime_error("No se pudo leer la lista: Permiso denegado");
+      });
   window.Show();
   PumpUntil([&] { return script.Ran() && !FindWindowW(L"#32770", nullptr); });
   EXPECT_EQ(title, L"NUR Actualiza");
@@ -189,7 +193,7 @@ TEST(Win32MainWindow, ErrorEscapingThePassShowsTheDefaultErrorBoxAndTheWindowSta
 
 // A change of the system's colours reaches the bar: its table and its derived colours follow.
 TEST(Win32MainWindow, SystemColourChangeReachesTheBar) {
-  TfmMain window([](TfmMain&) {});
+  TfmMain window([](TfmMain&) { return nur::ExitCode::Completed; });
   window.Show();
   const pcyl::TProgressCyl& bar = window.ProgressCyl1->Control();
   const COLORREF before = GetSysColor(COLOR_HIGHLIGHT);

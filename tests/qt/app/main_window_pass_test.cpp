@@ -10,6 +10,7 @@
 namespace {
 
 using nur::DialogButton;
+using nur::ExitCode;
 using nur::MessageType;
 
 bool WaitUntil(const std::function<bool()>& condition) {
@@ -23,6 +24,7 @@ TEST(MainWindowPassTest, RunsOnceThoughTheWindowIsActivatedAgain) {
     // A dialog takes the activation and hands it back when it closes.
     DialogScript script({DialogScript::Press(Qt::Key_Return)});
     sender.ShowMessage("?", MessageType::Confirmation, {DialogButton::Yes, DialogButton::No});
+    return ExitCode::Completed;
   });
   window.show();
   ASSERT_TRUE(WaitUntil([&] { return runs == 1 && QApplication::activeModalWidget() == nullptr; }));
@@ -46,6 +48,7 @@ TEST(MainWindowPassTest, CloseTakesEffectOnceTheHandlerHasReturned) {
     sender.Close();
     QCoreApplication::processEvents();
     visible_after_close = sender.isVisible();
+    return ExitCode::Completed;
   });
   window.show();
   ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); }));
@@ -67,6 +70,7 @@ TEST(MainWindowPassTest, RequestToEndDuringThePassCancelsEveryLaterDialog) {
     seen.first = sender.ShowMessage("?", MessageType::Confirmation,
                                     {DialogButton::Yes, DialogButton::Cancel});
     seen.second = sender.ShowMessage("!", MessageType::Warning, {DialogButton::Ok});
+    return ExitCode::Cancelled;
   });
   window.show();
   ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); }));
@@ -81,7 +85,7 @@ TEST(MainWindowPassTest, ErrorEscapingThePassShowsTheDefaultErrorBoxAndTheWindow
   const QString previous_name = QGuiApplication::applicationDisplayName();
   QGuiApplication::setApplicationDisplayName("NUR Actualiza");
   DialogScript script({DialogScript::Press(Qt::Key_Return)});
-  TfmMain window([&](TfmMain&) {
+  TfmMain window([&](TfmMain&) -> ExitCode {
     throw std::runtime_error("No se pudo leer la lista: Permiso denegado");
   });
   window.show();

@@ -24,7 +24,7 @@ class MainWindowTest : public ::testing::Test {
   QColor Light() const { return LayoutColor(pcyl::clBtnHighlight, window.palette()); }
   QColor Dark() const { return LayoutColor(pcyl::clBtnShadow, window.palette()); }
 
-  TfmMain window{[](TfmMain&) {}};
+  TfmMain window{[](TfmMain&) { return nur::ExitCode::Completed; }};
 };
 
 TEST_F(MainWindowTest, IsABorderlessSplashCentredOnTheScreen) {

@@ -14,7 +14,7 @@ using nur::MessageType;
 // A walk without pauses sets the label for every entry; the label shows the latest caption within
 // a display frame, and at once wherever the user must be able to read it.
 TEST(QtUpdateHostTest, LabelShowsTheLatestCaptionWithinAFrameAndAtOnceBeforeItIsRead) {
-  TfmMain window([](TfmMain&) {});
+  TfmMain window([](TfmMain&) { return nur::ExitCode::Completed; });
   QtUpdateHost host(window, "/opt/app/NURActualiza", {});
   const QString initial = window.Label1->Caption();
 
@@ -44,7 +44,7 @@ TEST(QtUpdateHostTest, LabelShowsTheLatestCaptionWithinAFrameAndAtOnceBeforeItIs
 // The bar moves for every entry of a walk without pauses; it shows the latest position within a
 // display frame, and at once wherever the order of the pass's writes or its end shows.
 TEST(QtUpdateHostTest, BarShowsTheLatestPositionWithinAFrameAndAtOnceWhereItMatters) {
-  TfmMain window([](TfmMain&) {});
+  TfmMain window([](TfmMain&) { return nur::ExitCode::Completed; });
   const pcyl::TProgressCyl& bar = window.ProgressCyl1->Control();
   {
     QtUpdateHost host(window, "/opt/app/NURActualiza", {});
