@@ -33,6 +33,9 @@ class ProgressCylClassTest : public testing::Test {
   HWND parent_ = nullptr;
 };
 
+// A system colour reference as a message carries it (on 32 bits, a negative LPARAM).
+constexpr LPARAM SystemColor(int index) { return static_cast<LPARAM>(PCC_SYSCOLOR(index)); }
+
 pcyl::TProgressCyl& ControlOf(HWND bar) { return Win32ProgressCyl::FromHandle(bar)->Control(); }
 
 bool SameRows(const pcyl::FrameBuffer& a, const pcyl::FrameBuffer& b) {
@@ -173,9 +176,9 @@ TEST_F(ProgressCylClassTest, PropertyMessagesKeepTheControlsRules) {
       {"caption direction", PCP_FONTORIENTATION, PCO_TOPTOBOTTOM, PCO_LEFTTORIGHT, PCO_TOPTOBOTTOM},
       {"orientation", PCP_ORIENTATION, PCV_VERTICAL, PCV_HORIZONTAL, PCV_VERTICAL},
       {"fore colour", PCP_FORECOLOR, RGB(1, 2, 3), RGB(255, 255, 255), RGB(1, 2, 3)},
-      {"back colour from the system", PCP_BACKCOLOR, PCC_SYSCOLOR(COLOR_HIGHLIGHT),
-       PCC_SYSCOLOR(COLOR_BTNFACE), PCC_SYSCOLOR(COLOR_HIGHLIGHT)},
-      {"fore line colour", PCP_FORELINECOLOR, RGB(9, 9, 9), PCC_SYSCOLOR(COLOR_HIGHLIGHT),
+      {"back colour from the system", PCP_BACKCOLOR, SystemColor(COLOR_HIGHLIGHT),
+       SystemColor(COLOR_BTNFACE), SystemColor(COLOR_HIGHLIGHT)},
+      {"fore line colour", PCP_FORELINECOLOR, RGB(9, 9, 9), SystemColor(COLOR_HIGHLIGHT),
        RGB(9, 9, 9)},
       {"min below max", PCP_MIN, 50, 0, 50},
       {"min at max stays below it", PCP_MIN, 100, 0, 99},
@@ -307,6 +310,16 @@ TEST_F(ProgressCylClassTest, BarAndWindowShareTheirBounds) {
   EXPECT_EQ(window.top, 5);
   EXPECT_EQ(window.right - window.left, 102);
   EXPECT_EQ(window.bottom - window.top, 22);
+
+  // Placed inside a component without a window, the bar counts its Left and Top from there.
+  Win32ProgressCyl::FromHandle(bar)->SetOrigin({2, 3});
+  EXPECT_EQ(control.Left(), 3) << "the window stays where it is";
+  EXPECT_EQ(control.Top(), 3);
+  control.SetLeft(10);
+  GetWindowRect(bar, &window);
+  MapWindowPoints(nullptr, parent_, reinterpret_cast<POINT*>(&window), 2);
+  EXPECT_EQ(window.left, 11);  // 2 + 10, less the border
+  EXPECT_EQ(window.top, 5);
 }
 
 // A bar too small for its frames has nothing to show but its colour: no stale pixels remain.
@@ -332,7 +345,7 @@ TEST_F(ProgressCylClassTest, MouseEntersOnceAndLeavesOnce) {
   SendMessageW(bar, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
   SendMessageW(bar, WM_MOUSEMOVE, 0, MAKELPARAM(6, 5));
   SendMessageW(bar, WM_MOUSELEAVE, 0, 0);
-  DispatchQueued();  // the system's own notice that the pointer is elsewhere changes nothing
+  SendMessageW(bar, WM_MOUSELEAVE, 0, 0);  // a notice the bar did not ask for changes nothing
   EXPECT_EQ(seen, (std::vector<std::string>{"enter", "leave"}));
 }
 
