@@ -21,6 +21,26 @@ HINSTANCE ThisModule() {
   return module;
 }
 
+// One WM_PAINT, from BeginPaint to EndPaint on every way out (a paint left open would be asked
+// for again and again), its device context lent to `dc` meanwhile.
+class PaintScope {
+ public:
+  PaintScope(HWND window, HDC& dc) : window_(window), dc_(dc) { dc_ = BeginPaint(window, &paint_); }
+  ~PaintScope() {
+    EndPaint(window_, &paint_);
+    dc_ = nullptr;
+  }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+
+  const RECT& Area() const { return paint_.rcPaint; }
+
+ private:
+  HWND window_;
+  HDC& dc_;
+  PAINTSTRUCT paint_;
+};
+
 }  // namespace
 
 extern "C" ATOM ProgressCylRegisterClass(void) {
@@ -89,18 +109,15 @@ void Win32ProgressCyl::FollowWindow() {
 }
 
 void Win32ProgressCyl::Paint() {
-  PAINTSTRUCT paint;
-  paint_dc_ = BeginPaint(window_, &paint);
+  const PaintScope paint(window_, paint_dc_);
   copied_ = false;
   control_.Paint();
   // A bar too small for its frames composes nothing: the window still shows no stale pixels.
   if (!copied_) {
     const pcyl::Rgb color = control_.SystemColors().Resolve(control_.Color());
     const GdiObject<HBRUSH> brush(CreateSolidBrush(RGB(color.red, color.green, color.blue)));
-    FillRect(paint_dc_, &paint.rcPaint, brush.get());
+    FillRect(paint_dc_, &paint.Area(), brush.get());
   }
-  EndPaint(window_, &paint);
-  paint_dc_ = nullptr;
 }
 
 // Entering is seen on the first move inside; leaving is reported only when asked for.

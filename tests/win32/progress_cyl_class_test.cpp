@@ -11,6 +11,8 @@
 #include "platform/win32/win32_system_colors.h"
 #include "win32_test_support.h"
 
+extern "C" int StepABarFromC(HWND parent);  // progress_cyl_class_from_c.c
+
 namespace {
 
 // A shown window holding bars made through the class, as an application makes them.
@@ -361,6 +363,10 @@ TEST_F(ProgressCylClassTest, DestroyingTheWindowFreesTheControl) {
   EXPECT_TRUE(alive.expired());
   EXPECT_EQ(Win32ProgressCyl::FromHandle(bar), nullptr);
   EXPECT_EQ(Win32ProgressCyl::FromHandle(parent_), nullptr) << "a window of another class";
+}
+
+TEST_F(ProgressCylClassTest, ServesACProgram) {
+  EXPECT_EQ(StepABarFromC(parent_), 10) << "20, 40, then past 50 around to 10";
 }
 
 TEST(Win32SystemColors, HoldTheSystemsColourForEveryIndex) {

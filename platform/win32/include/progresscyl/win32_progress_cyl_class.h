@@ -24,10 +24,10 @@
  *
  * The position. PBM_SETPOS, PBM_DELTAPOS and PBM_STEPIT return the previous position; the new one
  * is clamped into the range. PBM_STEPIT adds the step: when PCP_STOPATMAX is on (the default) it
- * stops at the ends; when off, a step past the maximum starts over from the minimum, as the system's
- * bar does (the position wraps around the range). PBM_SETSTEP returns the previous step, PBM_GETSTEP
- * the step. The step starts at 1 (the system's bar starts at 10). A bar reaching its maximum shows
- * its "done" text.
+ * stops at the ends; when off, a step past the maximum starts over from the minimum, as the
+ * system's bar does (the position wraps around the range). PBM_SETSTEP returns the previous step,
+ * PBM_GETSTEP the step. The step starts at 1 (the system's bar starts at 10). A bar reaching its
+ * maximum shows its "done" text.
  *
  * Not handled (answered as any window answers them): the marquee, the bar states, PBM_SETBARCOLOR
  * and PBM_SETBKCOLOR (use PCP_FORECOLOR and PCP_BACKCOLOR), WM_SETFONT (use PCM_SETFONT).
@@ -35,6 +35,7 @@
  */
 
 #include <windows.h>
+/* The PBM_ messages; <windows.h> must come first. */
 #include <commctrl.h>
 
 #define PROGRESSCYL_CLASSW L"ProgressCyl32"
@@ -94,16 +95,19 @@ BOOL ProgressCylUnregisterClass(void);
 #define PCP_FONTEFFECT 10      /* PCF_ */
 #define PCP_FONTORIENTATION 11 /* PCO_ */
 #define PCP_FONTSHADOWCOLOR 12
-#define PCP_FORECOLOR 13       /* colour of the filled part */
-#define PCP_FORELINECOLOR 14   /* the line where the filled part ends */
-#define PCP_MAX 15             /* written alone, under the control's own rule (see the range) */
+#define PCP_FORECOLOR 13     /* colour of the filled part */
+#define PCP_FORELINECOLOR 14 /* the line where the filled part ends */
+/* Min and Max written one at a time keep the control's own rule: a Min equal to Max becomes
+ * Max - 1, a Max equal to Min becomes Min + 1, one beyond the other end is ignored. To set both,
+ * PBM_SETRANGE32. */
+#define PCP_MAX 15
 #define PCP_MIN 16
-#define PCP_ORIENTATION 17     /* PCV_ */
+#define PCP_ORIENTATION 17 /* PCV_ */
 #define PCP_POSITION 18
-#define PCP_SHOWTEXT 19        /* TRUE or FALSE: show the caption */
+#define PCP_SHOWTEXT 19 /* TRUE or FALSE: show the caption */
 #define PCP_STEP 20
-#define PCP_STOPATMAX 21       /* TRUE or FALSE: PBM_STEPIT stops at the ends */
-#define PCP_PERCENTDONE 22     /* read only: the percentage the caption shows */
+#define PCP_STOPATMAX 21   /* TRUE or FALSE: PBM_STEPIT stops at the ends */
+#define PCP_PERCENTDONE 22 /* read only: the percentage the caption shows */
 
 #define PCC_SYSCOLOR(index) ((COLORREF)(0x80000000u | (index)))
 
@@ -139,13 +143,13 @@ BOOL ProgressCylUnregisterClass(void);
 
 /* How a part of the cylinder is lit. */
 typedef struct PCCOLORSTYLE {
-  int intensityRGB;       /* 255 */
-  float intensity;        /* 4.0, never 0 */
-  float intensityFactor;  /* -1.0 */
-  int rangeRGB;           /* 255, never 0 */
-  int colorRGB;           /* 255 */
-  float colorFactor;      /* -1.0 */
-  float lightAngle;       /* -3.0, never 0 */
+  int intensityRGB;      /* 255 */
+  float intensity;       /* 4.0, never 0 */
+  float intensityFactor; /* -1.0 */
+  int rangeRGB;          /* 255, never 0 */
+  int colorRGB;          /* 255 */
+  float colorFactor;     /* -1.0 */
+  float lightAngle;      /* -3.0, never 0 */
 } PCCOLORSTYLE;
 
 #define PCFS_BOLD 1 /* font styles */
