@@ -1,5 +1,7 @@
 #include "platform/win32/win32_main_window.h"
 
+#include <progresscyl/win32_progress_cyl_class.h>
+
 #include <stdexcept>
 
 #include "platform/win32/win32_error.h"
@@ -13,13 +15,26 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TfmMain";
 constexpr UINT kFormShowMessage = WM_APP + 1;
 
-// The progress bar among the parts the window paints.
+// The progress bar: a child window of the control's class, which paints itself. The control's
+// bounds count from its parent component's area, at `origin`.
 class ProgressPart : public Win32Part {
  public:
-  ProgressPart(HWND window, RECT clip, POINT origin) : Win32Part(clip), bar(window, origin) {}
-  void Paint(HDC dc, const pcyl::SystemColorTable&) override { bar.Paint(dc); }
+  ProgressPart(HWND window, RECT clip, POINT origin, RECT bounds) : Win32Part(clip) {
+    if (ProgressCylRegisterClass() == 0) ThrowLastError("RegisterClassEx(ProgressCyl)");
+    handle_ = WindowHandle(CreateWindowExW(0, PROGRESSCYL_CLASSW, L"", WS_CHILD | WS_VISIBLE,
+                                           bounds.left, bounds.top, bounds.right - bounds.left,
+                                           bounds.bottom - bounds.top, window, nullptr,
+                                           GetModuleHandleW(nullptr), nullptr));
+    if (handle_.get() == nullptr) ThrowLastError("CreateWindowEx(ProgressCyl)");
+    bar = Win32ProgressCyl::FromHandle(handle_.get());
+    bar->SetOrigin(origin);
+  }
+  void Paint(HDC, const pcyl::SystemColorTable&) override {}
 
-  Win32ProgressCyl bar;
+  Win32ProgressCyl* bar = nullptr;
+
+ private:
+  WindowHandle handle_;
 };
 
 void RegisterWindowClass() {
@@ -97,8 +112,9 @@ void TfmMain::BuildLayout() {
             parent, origin, LoadPictureResource(nur::WideFromUtf8(component.picture))));
         break;
       case nur::ComponentKind::ProgressCyl: {
-        auto part = std::make_unique<ProgressPart>(window, parent, POINT{parent.left, parent.top});
-        nur::ApplyProgressCyl1Layout(part->bar.Control());
+        auto part =
+            std::make_unique<ProgressPart>(window, parent, POINT{parent.left, parent.top}, stored);
+        nur::ApplyProgressCyl1Layout(part->bar->Control());
         parts_.push_back(std::move(part));
         break;
       }
@@ -112,7 +128,7 @@ void TfmMain::BuildLayout() {
   Label2 = static_cast<Win32Label*>(named("Label2"));
   StaticText1 = static_cast<Win32StaticText*>(named("StaticText1"));
   StaticText2 = static_cast<Win32StaticText*>(named("StaticText2"));
-  ProgressCyl1 = &static_cast<ProgressPart*>(named("ProgressCyl1"))->bar;
+  ProgressCyl1 = static_cast<ProgressPart*>(named("ProgressCyl1"))->bar;
 }
 
 void TfmMain::Show() {
@@ -160,19 +176,6 @@ void TfmMain::Paint() {
   EndPaint(window_.get(), &paint);
 }
 
-// Leaving the window is reported only when asked for, once per entry into the window.
-void TfmMain::TrackMouse(LPARAM position) {
-  if (!tracking_mouse_) {
-    TRACKMOUSEEVENT track{};
-    track.cbSize = sizeof track;
-    track.dwFlags = TME_LEAVE;
-    track.hwndTrack = window_.get();
-    tracking_mouse_ = TrackMouseEvent(&track) != 0;
-  }
-  ProgressCyl1->MouseMove(
-      {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))});
-}
-
 LRESULT CALLBACK TfmMain::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
@@ -210,16 +213,9 @@ LRESULT TfmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
     case kFormShowMessage:
       FormShow();
       return 0;
-    case WM_MOUSEMOVE:
-      TrackMouse(lparam);
-      return 0;
-    case WM_MOUSELEAVE:
-      tracking_mouse_ = false;
-      ProgressCyl1->MouseLeftWindow();
-      return 0;
     case WM_SYSCOLORCHANGE:
       colors_ = Win32SystemColors();
-      ProgressCyl1->SysColorChange();
+      SendMessageW(ProgressCyl1->Handle(), message, wparam, lparam);  // as to a common control
       RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
       return 0;
     case WM_CLOSE:

@@ -63,12 +63,10 @@ class TfmMain {
   void BuildLayout();
   void Paint();
   void FormShow();
-  void TrackMouse(LPARAM position);
 
   Handler form_show_;
   nur::PassRun run_;
   pcyl::SystemColorTable colors_;
   WindowHandle window_;
   std::vector<std::unique_ptr<Win32Part>> parts_;  // in the layout's creation order
-  bool tracking_mouse_ = false;
 };

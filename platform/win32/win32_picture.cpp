@@ -5,17 +5,6 @@
 #include "platform/win32/win32_error.h"
 #include "platform/win32/win32_handles.h"
 
-BITMAPINFO TopDownBitmapInfo(int width, int height, WORD bits_per_pixel) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = bits_per_pixel;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 Picture LoadPictureResource(const std::wstring& name) {
   HRSRC found = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
   if (found == nullptr) ThrowLastError("FindResource");

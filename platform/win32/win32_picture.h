@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/win32_api.h"
+#include "platform/win32/win32_dib.h"
 
 // A picture decoded by the system's imaging component: 32-bit BGR pixels, rows from the top.
 struct Picture {
@@ -12,9 +13,6 @@ struct Picture {
   int height = 0;
   std::vector<std::uint8_t> pixels;
 };
-
-// The header of a top-down DIB (rows from the top, uncompressed) of 24 or 32 bits a pixel.
-BITMAPINFO TopDownBitmapInfo(int width, int height, WORD bits_per_pixel);
 
 // Decodes the picture stored as the program's RCDATA resource of that name (JPEG, PNG, ...).
 // Needs COM on the calling thread; throws when the resource is missing or cannot be decoded.

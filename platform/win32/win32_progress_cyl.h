@@ -4,24 +4,35 @@
 #include "platform/win32/win32_text_renderer.h"
 #include "progress_control/progress_cyl.h"
 
-// The cylinder progress bar hosted without a window of its own: it paints into the window that
-// holds it, at its bounds. The control's bounds are relative to its parent component, whose
-// client area starts at `origin` in the window.
+// The cylinder progress bar in a child window of its own: the state behind a window of the class
+// PROGRESSCYL_CLASSW (progresscyl/win32_progress_cyl_class.h). The window's procedure creates it
+// on WM_NCCREATE and deletes it on WM_NCDESTROY. The control's bounds and the window's stay one:
+// moving or sizing the window sets the bounds to its client area, and a bounds write moves or
+// sizes the window.
 class Win32ProgressCyl : private pcyl::ControlHost {
  public:
-  Win32ProgressCyl(HWND window, POINT origin);
+  // The bar of a window of the class; nullptr for any other window.
+  static Win32ProgressCyl* FromHandle(HWND window);
 
+  HWND Handle() const { return window_; }
   pcyl::TProgressCyl& Control() { return control_; }
   const pcyl::TProgressCyl& Control() const { return control_; }
-  RECT Bounds() const;  // in the window's client coordinates
 
-  // Notices from the window that holds the control.
-  void Paint(HDC dc);        // WM_PAINT
-  void MouseMove(POINT at);  // WM_MOUSEMOVE, in the window's client coordinates
-  void MouseLeftWindow();    // WM_MOUSELEAVE
-  void SysColorChange();     // WM_SYSCOLORCHANGE
+  // Where the control's Left and Top count from in the parent window's client area: (0, 0)
+  // unless the parent places the bar inside a component of its own that has no window (the
+  // program's window: its inner panel). The window stays where it is.
+  void SetOrigin(POINT origin);
+  RECT Bounds() const;  // in the parent window's client coordinates
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
  private:
+  explicit Win32ProgressCyl(HWND window);
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  void FollowWindow();
+  void Paint();
+  void MouseMove();
+
   // ControlHost
   void Refresh(pcyl::TProgressCyl& control) override;
   void CopyToScreen(const pcyl::FrameBuffer& frame) override;
@@ -29,9 +40,10 @@ class Win32ProgressCyl : private pcyl::ControlHost {
   pcyl::TextRenderer& Text() override { return text_renderer_; }
 
   HWND window_;
-  POINT origin_;
-  RECT painted_bounds_{};   // where the window last saw the control
-  HDC paint_dc_ = nullptr;  // the device context of the WM_PAINT in progress
+  POINT origin_{};
+  bool following_window_ = false;  // bounds and window are being matched: no echo back
+  HDC paint_dc_ = nullptr;         // the device context of the WM_PAINT in progress
+  bool copied_ = false;            // the control reached the screen during this paint
   bool mouse_inside_ = false;
   Win32TextRenderer text_renderer_;
   pcyl::TProgressCyl control_;

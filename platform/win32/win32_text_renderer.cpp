@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/win32/win32_error.h"
-#include "platform/win32/win32_picture.h"
+#include "platform/win32/win32_dib.h"
 #include "updater/wide_text_win32.h"
 
 void CopyFaceName(std::string_view name, WCHAR (&face)[LF_FACESIZE]) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/win32/win32_main_window.h"
@@ -124,9 +125,13 @@ TEST(Win32MainWindow, LooksRight) {
   const std::uint8_t* logo_pixel = logo.pixels.data() + (5 * logo.width + 30) * 4;
   EXPECT_EQ(PixelAt(shot, 401 + 30, 13 + 5),
             (pcyl::Rgb{logo_pixel[2], logo_pixel[1], logo_pixel[0]}));
-  // The bar, as its FrameBuffer has it.
+  // The bar at its place, every pixel as its FrameBuffer has it.
   const pcyl::FrameBuffer& bar = window.ProgressCyl1->Control().Frame();
-  EXPECT_EQ(PixelAt(shot, 4 + 100, 87 + 10), PixelAt(bar, 100, 10));
+  ASSERT_EQ(bar.Width(), 470);
+  ASSERT_EQ(bar.Height(), 22);
+  for (int y = 0; y < bar.Height(); ++y) {
+    EXPECT_EQ(std::memcmp(shot.Row(87 + y) + 3 * 4, bar.Row(y), 3 * 470), 0) << y;
+  }
 }
 
 TEST(Win32MainWindow, RunsThePassOnceThoughTheWindowIsActivatedAgainThenCloses) {
