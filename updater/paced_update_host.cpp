@@ -9,28 +9,61 @@ PacedUpdateHost::PacedUpdateHost(std::unique_ptr<EventLoop> loop, std::string ex
     : loop_(std::move(loop)),
       executable_path_(std::move(executable_path)),
       arguments_(std::move(arguments)),
-      caption_frame_(loop_->CreateTimer()) {
+      frame_(loop_->CreateTimer()) {
+  // About one refresh of a 60 Hz display: more often than this nobody sees the difference.
   constexpr int kFrameMilliseconds = 16;
-  caption_frame_->SetEnabled(false);
-  caption_frame_->SetInterval(kFrameMilliseconds);
-  caption_frame_->SetOnTimer([this] {
-    caption_frame_->SetEnabled(false);
+  frame_->SetEnabled(false);
+  frame_->SetInterval(kFrameMilliseconds);
+  frame_->SetOnTimer([this] {
+    frame_->SetEnabled(false);
     frame_running_ = false;
-    ShowPendingCaption();
+    ShowPending();
   });
+}
+
+void PacedUpdateHost::StartFrame() {
+  if (frame_running_) return;
+  frame_running_ = true;
+  frame_->SetEnabled(true);
 }
 
 void PacedUpdateHost::SetLabelCaption(const std::string& caption) {
   pending_caption_ = caption;
-  if (frame_running_) return;
-  frame_running_ = true;
-  caption_frame_->SetEnabled(true);
+  StartFrame();
+}
+
+// The bar takes the values in the order the pass sets them: a position set before a change of
+// the range is held to the range it was set in.
+void PacedUpdateHost::SetProgressMin(int value) {
+  ShowPendingPosition();
+  ShowProgressMin(value);
+}
+
+void PacedUpdateHost::SetProgressMax(int value) {
+  ShowPendingPosition();
+  ShowProgressMax(value);
+}
+
+void PacedUpdateHost::SetProgressPosition(int value) {
+  pending_position_ = value;
+  StartFrame();
+}
+
+void PacedUpdateHost::ShowPending() {
+  ShowPendingCaption();
+  ShowPendingPosition();
 }
 
 void PacedUpdateHost::ShowPendingCaption() {
   if (!pending_caption_) return;
   ShowLabelCaption(*pending_caption_);
   pending_caption_.reset();
+}
+
+void PacedUpdateHost::ShowPendingPosition() {
+  if (!pending_position_) return;
+  ShowProgressPosition(*pending_position_);
+  pending_position_.reset();
 }
 
 // Once a millisecond keeps every event's wait far below what anyone can notice and saves asking
@@ -50,12 +83,12 @@ void PacedUpdateHost::Pause(int milliseconds) {
 
 DialogButton PacedUpdateHost::ShowMessage(const std::string& text, MessageType type,
                                           const std::vector<DialogButton>& buttons) {
-  ShowPendingCaption();
+  ShowPending();
   return ShowWindowMessage(text, type, buttons);
 }
 
 void PacedUpdateHost::Close() {
-  ShowPendingCaption();
+  ShowPending();
   CloseWindow();
 }
 

@@ -21,11 +21,11 @@ void Win32UpdateHost::ShowLabelCaption(const std::string& caption) {
   window_.Label1->SetCaption(caption);
 }
 
-void Win32UpdateHost::SetProgressMin(int value) { window_.ProgressCyl1->Control().SetMin(value); }
+void Win32UpdateHost::ShowProgressMin(int value) { window_.ProgressCyl1->Control().SetMin(value); }
 
-void Win32UpdateHost::SetProgressMax(int value) { window_.ProgressCyl1->Control().SetMax(value); }
+void Win32UpdateHost::ShowProgressMax(int value) { window_.ProgressCyl1->Control().SetMax(value); }
 
-void Win32UpdateHost::SetProgressPosition(int value) {
+void Win32UpdateHost::ShowProgressPosition(int value) {
   window_.ProgressCyl1->Control().SetPosition(value);
 }
 

@@ -10,13 +10,15 @@
 class Win32UpdateHost : public nur::PacedUpdateHost {
  public:
   Win32UpdateHost(TfmMain& window, std::string executable_path, std::vector<std::string> arguments);
-
-  void SetProgressMin(int value) override;
-  void SetProgressMax(int value) override;
-  void SetProgressPosition(int value) override;
+  ~Win32UpdateHost() override { ShowPending(); }
+  Win32UpdateHost(const Win32UpdateHost&) = delete;
+  Win32UpdateHost& operator=(const Win32UpdateHost&) = delete;
 
  private:
   void ShowLabelCaption(const std::string& caption) override;
+  void ShowProgressMin(int value) override;
+  void ShowProgressMax(int value) override;
+  void ShowProgressPosition(int value) override;
   nur::DialogButton ShowWindowMessage(const std::string& text, nur::MessageType type,
                                       const std::vector<nur::DialogButton>& buttons) override;
   void CloseWindow() override;

@@ -44,21 +44,26 @@ class RecordingHost : public PacedUpdateHost {
   explicit RecordingHost(std::unique_ptr<TickLoop> loop)
       : PacedUpdateHost(std::move(loop), "C:\\App\\NURActualiza.exe", {}) {}
 
-  void SetProgressMin(int) override {}
-  void SetProgressMax(int) override {}
-  void SetProgressPosition(int) override {}
-
   std::vector<std::string> shown;  // Label1's captions, then what each dialog and close saw
+  std::vector<std::string> bar;    // what ProgressCyl1 was given, in order
 
  private:
   void ShowLabelCaption(const std::string& caption) override { shown.push_back(caption); }
+  void ShowProgressMin(int value) override { bar.push_back("min " + std::to_string(value)); }
+  void ShowProgressMax(int value) override { bar.push_back("max " + std::to_string(value)); }
+  void ShowProgressPosition(int value) override { bar.push_back(std::to_string(value)); }
   DialogButton ShowWindowMessage(const std::string& text, MessageType,
                                  const std::vector<DialogButton>&) override {
     shown.push_back("dialog " + text);
     return DialogButton::Ok;
   }
-  void CloseWindow() override { shown.push_back("close"); }
+  void CloseWindow() override {
+    shown.push_back("close");
+    bar.push_back("close");
+  }
 };
+
+using Bar = std::vector<std::string>;
 
 TEST(PacedUpdateHostTest, LabelShowsTheLatestCaptionOnceAFrameAndAtOnceBeforeItIsRead) {
   auto owned_loop = std::make_unique<TickLoop>();
@@ -86,6 +91,37 @@ TEST(PacedUpdateHostTest, LabelShowsTheLatestCaptionOnceAFrameAndAtOnceBeforeItI
             (std::vector<std::string>{"b.dll", "c.dll", "d.dll", "dialog ?", "e.dll", "close"}));
   loop.TickAll();
   EXPECT_EQ(host.shown.back(), "close") << "a frame tick after the caption was shown adds nothing";
+}
+
+// A walk without pauses moves the bar for every entry; painting it each time would cost far more
+// than anyone can see. It shows the latest position once a frame, and at once where the order of
+// the pass's writes or its end shows.
+TEST(PacedUpdateHostTest, BarShowsTheLatestPositionOnceAFrameAndAtOnceWhereItMatters) {
+  auto owned_loop = std::make_unique<TickLoop>();
+  TickLoop& loop = *owned_loop;
+  RecordingHost host(std::move(owned_loop));
+
+  host.SetProgressMin(0);
+  host.SetProgressMax(1000);
+  for (int entry = 1; entry <= 1000; ++entry) {
+    host.SetProgressPosition(entry);
+    host.ProcessPendingEvents();
+  }
+  EXPECT_EQ(host.bar, (Bar{"min 0", "max 1000"})) << "nothing before the frame ends";
+  loop.TickAll();
+  loop.TickAll();
+  EXPECT_EQ(host.bar, (Bar{"min 0", "max 1000", "1000"})) << "the latest, once";
+
+  host.SetProgressPosition(3);
+  host.ShowMessage("?", MessageType::Warning, {DialogButton::Ok});
+  host.SetProgressPosition(15);
+  host.SetProgressMax(20);
+  host.SetProgressPosition(4);
+  host.Close();
+  host.SetProgressPosition(5);
+  host.ShowPending();
+  EXPECT_EQ(host.bar, (Bar{"min 0", "max 1000", "1000", "3", "15", "max 20", "4", "close", "5"}))
+      << "before a dialog, before a change of the range, before the end, and when the host goes";
 }
 
 }  // namespace
