@@ -8,9 +8,9 @@
 
 namespace nur {
 
-bool PassRun::FirstActivation() {
-  if (activated_) return false;
-  activated_ = true;
+bool PassRun::WindowUp() {
+  if (window_up_) return false;
+  window_up_ = true;
   return true;
 }
 

@@ -11,13 +11,16 @@
 namespace nur {
 
 // The update pass in the main window's life. It starts once per run, on the window's first
-// activation, though a platform may report activation again whenever a dialog hands the focus
-// back. A request to end the program that arrives while it runs does not stop it: every later
-// dialog answers Cancel at once, and the window closes once the pass has returned.
+// activation or first exposure, whichever comes first: a platform may report activation again
+// whenever a dialog hands the focus back, and one may never activate the window at all (a
+// Wayland compositor refuses activation to a window the user did not ask for). A request to end
+// the program that arrives while it runs does not stop it: every later dialog answers Cancel at
+// once, and the window closes once the pass has returned.
 class PassRun {
  public:
-  // The window became active: true only the first time, when the pass is to start.
-  bool FirstActivation();
+  // The window became active or was exposed: true only the first time, when the pass is to
+  // start.
+  bool WindowUp();
 
   // Runs the pass and keeps how it ended. An error escaping it goes to `error_box` as the
   // default error box's text, and nothing resumes. Returns true when the window is to close
@@ -38,7 +41,7 @@ class PassRun {
 
  private:
   ExitCode result_ = ExitCode::Cancelled;
-  bool activated_ = false;
+  bool window_up_ = false;
   bool running_ = false;
   bool end_requested_ = false;
   bool close_queued_ = false;

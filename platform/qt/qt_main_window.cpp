@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "platform/qt/qt_message_dialog.h"
 #include "platform/qt/qt_screen_centre.h"
@@ -90,11 +91,22 @@ void TfmMain::Close() {
 
 void TfmMain::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) WindowUp();
+}
+
+// A widget is told of its window's exposure only through the window's own events.
+bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    WindowUp();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TfmMain::WindowUp() {
   // Qt reports activation again each time a dialog hands the focus back: start only once.
-  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  if (!run_.FirstActivation()) return;
-  // Run from the event loop rather than inside Qt's activation handling: the handler shows
-  // dialogs and handles events itself for as long as the pass takes.
+  if (!run_.WindowUp()) return;
+  // Run from the event loop rather than inside Qt's activation or exposure handling: the
+  // handler shows dialogs and handles events itself for as long as the pass takes.
   QMetaObject::invokeMethod(this, &TfmMain::FormShow, Qt::QueuedConnection);
 }
 
@@ -116,8 +128,9 @@ void TfmMain::closeEvent(QCloseEvent* event) {
 void TfmMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (event->spontaneous()) return;
+  // The window exists now, and is exposed only after this: its exposure may start the pass.
+  windowHandle()->installEventFilter(this);
   MoveToScreenCentre(*this);
-  // A bare X server without a window manager activates no window by itself, and the pass
-  // starts on activation.
+  // A bare X server without a window manager activates no window by itself.
   activateWindow();
 }

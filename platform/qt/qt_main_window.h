@@ -13,14 +13,16 @@
 #include "updater/update_host.h"
 
 // The program's only window: a borderless splash centred on the screen, built from the main
-// window's layout. Its first activation runs the update pass; closing it ends the program.
+// window's layout. Its first activation or exposure runs the update pass; closing it ends the
+// program.
 class TfmMain : public QWidget {
   Q_OBJECT
 
  public:
   using Handler = std::function<nur::ExitCode(TfmMain& sender)>;
 
-  // `form_show` runs once per run of the program, on the window's first activation.
+  // `form_show` runs once per run of the program, on the window's first activation or
+  // exposure, whichever comes first.
   explicit TfmMain(Handler form_show, QWidget* parent = nullptr);
 
   // The components the code reaches, in the layout's order.
@@ -48,11 +50,13 @@ class TfmMain : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void BuildLayout();
+  void WindowUp();
   void FormShow();
 
   Handler form_show_;

@@ -1,8 +1,10 @@
 #include "platform/qt/qt_message_dialog.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -37,8 +39,8 @@ QtMessageDialog::QtMessageDialog(const std::string& text, MessageType type,
   icon->setPixmap(style()->standardIcon(TypeIcon(type), nullptr, this).pixmap(icon_size));
   icon->setAlignment(Qt::AlignTop);
 
-  // Plain text: a file name must show as it is, never as markup. Line breaks come as CR LF.
-  auto* message = new QLabel(QString::fromStdString(text).replace(QStringLiteral("\r\n"), "\n"));
+  // Plain text: a file name must show as it is, never as markup.
+  auto* message = new QLabel;
   message->setTextFormat(Qt::PlainText);
 
   auto* top = new QHBoxLayout;
@@ -69,6 +71,19 @@ QtMessageDialog::QtMessageDialog(const std::string& text, MessageType type,
   layout->setSpacing(16);
   layout->addLayout(top);
   layout->addLayout(row);
+
+  // Long text (a path) is broken into lines, so that the dialog stays on the screen. Measured in
+  // the label's font, which it takes from the dialog now that it is in the dialog's layout.
+  const QMargins margins = layout->contentsMargins();
+  const int max_text_width = nur::MaxDialogWidth(screen()->availableGeometry().width()) -
+                             margins.left() - margins.right() - icon_size - top->spacing();
+  const QFontMetrics metrics = message->fontMetrics();
+  const std::string wrapped =
+      nur::WrapMessage(text, max_text_width, [&metrics](const std::string& line) {
+        return metrics.horizontalAdvance(QString::fromStdString(line));
+      });
+  // Line breaks come as CR LF.
+  message->setText(QString::fromStdString(wrapped).replace(QStringLiteral("\r\n"), "\n"));
 }
 
 QPushButton* QtMessageDialog::Button(DialogButton button) const {

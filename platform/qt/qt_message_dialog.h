@@ -13,7 +13,8 @@ class QPushButton;
 // The program's modal message dialog: the type's title and standard icon, the text, and the
 // buttons in the caller's order. Yes (else OK, else the first button) is the default button, so
 // Enter answers it; Escape and the close box answer Cancel, or the only button of a one-button
-// dialog. Shown centred on the screen.
+// dialog. Shown centred on the screen; long text wraps, so that the dialog is never wider than
+// two thirds of the screen's work area.
 class QtMessageDialog : public QDialog {
   Q_OBJECT
 

@@ -154,6 +154,13 @@ void TfmMain::Close() {
   if (run_.QueueClose()) PostMessageW(window_.get(), WM_CLOSE, 0, 0);
 }
 
+void TfmMain::WindowUp() {
+  // Activation comes again each time a dialog hands the focus back: start only once, and from
+  // the message loop rather than inside the activation or the paint, since the pass shows
+  // dialogs and handles messages itself for as long as it takes.
+  if (run_.WindowUp()) PostMessageW(window_.get(), kFormShowMessage, 0, 0);
+}
+
 void TfmMain::FormShow() {
   const bool close = run_.Run([this] { return form_show_(*this); },
                               [this](const std::string& text) {
@@ -192,6 +199,7 @@ LRESULT TfmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
       return 1;  // the parts cover every pixel: erasing first would only flicker
     case WM_PAINT:
       Paint();
+      WindowUp();  // shown but perhaps never activated
       return 0;
     case WM_CTLCOLORSTATIC:
       for (const std::unique_ptr<Win32Part>& part : parts_) {
@@ -203,12 +211,7 @@ LRESULT TfmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
       }
       break;
     case WM_ACTIVATE:
-      // Activation comes again each time a dialog hands the focus back: start only once, and
-      // from the message loop rather than inside the activation, since the pass shows dialogs
-      // and handles messages itself for as long as it takes.
-      if (LOWORD(wparam) != WA_INACTIVE && run_.FirstActivation()) {
-        PostMessageW(window, kFormShowMessage, 0, 0);
-      }
+      if (LOWORD(wparam) != WA_INACTIVE) WindowUp();
       break;
     case kFormShowMessage:
       FormShow();

@@ -16,14 +16,15 @@
 inline constexpr char kApplicationTitle[] = "NUR Actualiza";
 
 // The program's only window: a borderless splash centred on the screen, built from the main
-// window's layout. Its first activation runs the update pass; closing it ends the program
-// (it posts the quit message).
+// window's layout. Its first activation or exposure runs the update pass; closing it ends the
+// program (it posts the quit message).
 class TfmMain {
  public:
   using Handler = std::function<nur::ExitCode(TfmMain& sender)>;
 
-  // `form_show` runs once per run of the program, on the window's first activation. The window
-  // is created hidden. Needs COM on the calling thread (the logo is decoded by the system).
+  // `form_show` runs once per run of the program, on the window's first activation or exposure
+  // (its first paint), whichever comes first. The window is created hidden. Needs COM on the
+  // calling thread (the logo is decoded by the system).
   explicit TfmMain(Handler form_show);
   ~TfmMain();
   TfmMain(const TfmMain&) = delete;
@@ -62,6 +63,7 @@ class TfmMain {
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void BuildLayout();
   void Paint();
+  void WindowUp();
   void FormShow();
 
   Handler form_show_;

@@ -48,11 +48,24 @@ SIZE TextExtent(HDC dc, const std::wstring& text, UINT format) {
   return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
+// The widest the text may be for the dialog, frame included, to keep within two thirds of the
+// work area, with the text starting `text_left` into the client area.
+int MaxTextWidth(HWND dialog, int text_left) {
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, GetWindowLongW(dialog, GWL_STYLE), FALSE,
+                     GetWindowLongW(dialog, GWL_EXSTYLE));
+  RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  // The static control is a pixel wider than its text (see Build).
+  return nur::MaxDialogWidth(work.right - work.left) - (frame.right - frame.left) - text_left -
+         kMargin - 1;
+}
+
 class MessageDialog {
  public:
   MessageDialog(const std::string& text, MessageType type, std::vector<DialogButton> buttons,
                 const std::string& title)
-      : text_(nur::WideFromUtf8(text)),
+      : text_(text),
         title_(nur::WideFromUtf8(title.empty() ? nur::DialogTitle(type) : title)),
         icon_(LoadIconW(nullptr, TypeIcon(type))),
         buttons_(std::move(buttons)),
@@ -123,8 +136,13 @@ class MessageDialog {
     const WindowDc dc(dialog);
     const Selection selected(dc.get(), font_.get());
     const int icon_size = GetSystemMetrics(SM_CXICON);
-    const SIZE text = TextExtent(dc.get(), text_, DT_NOPREFIX);
     const int text_left = kMargin + icon_size + kMargin;
+    // Long text (a path) is broken into lines, so that the dialog stays on the screen.
+    const std::wstring wrapped = nur::WideFromUtf8(
+        nur::WrapMessage(text_, MaxTextWidth(dialog, text_left), [&dc](const std::string& line) {
+          return TextExtent(dc.get(), nur::WideFromUtf8(line), DT_SINGLELINE | DT_NOPREFIX).cx;
+        }));
+    const SIZE text = TextExtent(dc.get(), wrapped, DT_NOPREFIX);
     const int body_height = std::max<int>(icon_size, text.cy);
 
     std::vector<int> widths;
@@ -144,7 +162,7 @@ class MessageDialog {
     HWND icon = AddControl(dialog, L"STATIC", L"", SS_ICON, -1);
     SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
     MoveWindow(icon, kMargin, kMargin, icon_size, icon_size, FALSE);
-    HWND message = AddControl(dialog, L"STATIC", text_, SS_LEFT | SS_NOPREFIX, -1);
+    HWND message = AddControl(dialog, L"STATIC", wrapped, SS_LEFT | SS_NOPREFIX, -1);
     MoveWindow(message, text_left, kMargin + (body_height - text.cy) / 2, text.cx + 1, text.cy,
                FALSE);
 
@@ -173,7 +191,7 @@ class MessageDialog {
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  std::wstring text_;
+  std::string text_;
   std::wstring title_;
   HICON icon_;  // a shared system icon: not ours to free
   std::vector<DialogButton> buttons_;

@@ -9,11 +9,11 @@
 namespace nur {
 namespace {
 
-TEST(PassRunTest, StartsOnTheFirstActivationOnly) {
+TEST(PassRunTest, StartsTheFirstTimeTheWindowIsUpOnly) {
   PassRun run;
-  EXPECT_TRUE(run.FirstActivation());
-  EXPECT_FALSE(run.FirstActivation());
-  EXPECT_FALSE(run.FirstActivation());
+  EXPECT_TRUE(run.WindowUp());
+  EXPECT_FALSE(run.WindowUp());
+  EXPECT_FALSE(run.WindowUp());
 }
 
 TEST(PassRunTest, RequestToEndWhileThePassRunsIsKeptUntilItReturns) {

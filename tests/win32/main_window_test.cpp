@@ -154,6 +154,23 @@ TEST(Win32MainWindow, RunsThePassOnceThoughTheWindowIsActivatedAgainThenCloses) 
   EXPECT_TRUE(visible_after_close) << "the close waits for the pass to return";
 }
 
+// Where nothing activates the window (activation refused, a remote session), its first paint
+// starts the pass.
+TEST(Win32MainWindow, RunsThePassWhenShownWithoutActivation) {
+  int runs = 0;
+  bool active = true;
+  TfmMain window([&](TfmMain& sender) {
+    ++runs;
+    active = GetActiveWindow() == sender.Handle();
+    return nur::ExitCode::Completed;
+  });
+  ShowWindow(window.Handle(), SW_SHOWNOACTIVATE);
+  EXPECT_TRUE(PumpUntil([&] { return runs == 1; }));
+  EXPECT_FALSE(active) << "started by the paint, not by an activation";
+  DispatchQueued();
+  EXPECT_EQ(runs, 1);
+}
+
 TEST(Win32MainWindow, RequestToEndDuringThePassCancelsEveryLaterDialog) {
   struct {
     bool visible_after_request = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win32/win32_message_dialog.h"
+#include "updater/wide_text_win32.h"
 #include "win32_test_support.h"
 
 namespace {
@@ -113,6 +114,46 @@ TEST(Win32MessageDialog, ShowsTitleIconAndButtonsCentredOverADisabledOwner) {
     EXPECT_TRUE(IsWindowEnabled(owner)) << "and takes input again afterwards";
   }
   DestroyWindow(owner);
+}
+
+// The question for a file deep in a tree of folders: the dialog stays on the screen, no wider
+// than two thirds of its work area, with nothing of the text lost and the question whole.
+TEST(Win32MessageDialog, LongPathWrapsWithinTheScreen) {
+  std::string path = "C:\\Compartido";
+  while (path.size() < 300) path += "\\Programas_de_Contabilidad";
+  path.resize(300);
+  const std::string text =
+      "Existe una Versión Más Nueva del Archivo '" + path + "'. ¿ Desea Actualizarlo ?";
+  RECT bounds{};
+  RECT work{};
+  std::wstring shown;
+  DialogScript script([&](HWND dialog) {
+    GetWindowRect(dialog, &bounds);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t name[32] = {};
+      GetClassNameW(child, name, 32);
+      if (std::wstring(name) == L"Static" && !WindowText(child).empty()) shown = WindowText(child);
+    }
+    PressKey(dialog, VK_ESCAPE);
+  });
+  ShowMessageDialog(nullptr, text, MessageType::Confirmation, kQuestion);
+  ASSERT_TRUE(script.Ran());
+
+  const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  EXPECT_TRUE(bounds.left >= work.left && bounds.top >= work.top && bounds.right <= work.right &&
+              bounds.bottom <= work.bottom)
+      << "screen " << screen.cx << "x" << screen.cy << ", dialog " << bounds.right - bounds.left
+      << "x" << bounds.bottom - bounds.top;
+  EXPECT_LE(bounds.right - bounds.left, (work.right - work.left) * 2 / 3);
+  const auto without = [](std::wstring from, const std::wstring& what) {
+    for (std::size_t at; (at = from.find(what)) != std::wstring::npos;) from.erase(at, what.size());
+    return from;
+  };
+  EXPECT_GE(shown.size() - without(shown, L"\r\n").size(), 4u) << "the path takes lines of its own";
+  EXPECT_NE(shown.find(L"¿ Desea Actualizarlo ?"), std::wstring::npos) << "on one line";
+  EXPECT_EQ(without(without(shown, L"\r\n"), L" "), without(nur::WideFromUtf8(text), L" "));
 }
 
 }  // namespace

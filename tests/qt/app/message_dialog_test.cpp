@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QScreen>
 
 #include "dialog_script.h"
 
@@ -50,6 +51,35 @@ TEST(MessageDialogTest, ShowsTextAndButtonsInTheCallersOrderCentredOnTheScreen) 
   EXPECT_EQ(other.text, "Uno\n\nDos");
   EXPECT_EQ(other.captions, (std::vector<QString>{"Sí a &todo", "Cancelar", "Aceptar"}));
   EXPECT_EQ(other.default_caption, "Aceptar");
+}
+
+// The question for a file deep in a tree of folders: the dialog stays on the screen, no wider
+// than two thirds of its work area, with nothing of the text lost and the question whole.
+TEST(MessageDialogTest, LongPathWrapsWithinTheScreen) {
+  std::string path = "/srv/compartido";
+  while (path.size() < 300) path += "/Programas_de_Contabilidad";
+  path.resize(300);
+  const std::string text =
+      "Existe una Versión Más Nueva del Archivo '" + path + "'. ¿ Desea Actualizarlo ?";
+  QRect frame;
+  QRect client;
+  QRect work;
+  DialogScript script({[&](QtMessageDialog& dialog) {
+    frame = dialog.frameGeometry();
+    client = dialog.geometry();
+    work = dialog.screen()->availableGeometry();
+    DialogScript::Press(Qt::Key_Escape)(dialog);
+  }});
+  ShowMessageDialog(text, MessageType::Confirmation, kQuestion);
+  ASSERT_EQ(script.SeenDialogs().size(), 1u);
+
+  EXPECT_TRUE(work.contains(frame)) << "work area " << work.width() << "x" << work.height()
+                                    << ", dialog " << frame.width() << "x" << frame.height();
+  EXPECT_LE(client.width(), work.width() * 2 / 3);
+  const QString shown = script.SeenDialogs()[0].text;
+  EXPECT_GE(shown.count('\n'), 2) << "the path takes lines of its own";
+  EXPECT_TRUE(shown.contains("¿ Desea Actualizarlo ?")) << "on one line";
+  EXPECT_EQ(QString(shown).remove('\n').remove(' '), QString::fromStdString(text).remove(' '));
 }
 
 TEST(MessageDialogTest, AnswersWhatTheUserChose) {
