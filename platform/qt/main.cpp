@@ -38,6 +38,7 @@ nur::ExitCode RunWithWindow(int& argc, char** argv, std::vector<std::string> arg
   AllowRunningWithoutDisplay();
   QApplication application(argc, argv);
   if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+    std::fputs("NUR Actualiza: sin pantalla; sin ventana, como con -SILENT.\n", stderr);
     return nur::RunSilently(RunningExecutablePath(), std::move(arguments), record);
   }
   QApplication::setApplicationName(QStringLiteral("NURActualiza"));

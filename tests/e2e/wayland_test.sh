@@ -57,6 +57,7 @@ env -u DISPLAY WAYLAND_DISPLAY="$SOCKET" QT_QPA_PLATFORM=wayland \
   timeout --kill-after=10 120 "$dir/NURActualiza" -CREATEALL 2>"$WORK/program.stderr" ||
   status=$?
 
+NO_DISPLAY_NOTICE="sin pantalla"
 failed=0
 fail() {
   echo "FAILED: $1"
@@ -65,6 +66,8 @@ fail() {
 [ "$status" -ne 124 ] || fail "the walk did not end"
 [ "$status" -eq 0 ] || fail "exit code $status, not 0"
 [ "$(cat "$dir/target.txt")" = new ] || fail "the outdated file was not replaced"
+# Without a display the program would still replace the file, but without its window.
+! grep -q "$NO_DISPLAY_NOTICE" "$WORK/program.stderr" || fail "no window: the compositor was not used"
 [ "$failed" -eq 0 ] || sed 's/^/  stderr: /' "$WORK/program.stderr"
 [ "$failed" -eq 0 ] && echo "passed"
 exit "$failed"
