@@ -3,9 +3,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/win32/win32_api.h"
+#include "platform/win32/win32_handles.h"
 
 namespace {
 
@@ -40,18 +43,18 @@ TEST(ProgramResources, IconHasTheSizesWindowsShows) {
     EXPECT_EQ(entry.width == 0 ? 256 : entry.width, sizes[i]);
     EXPECT_EQ(entry.height == 0 ? 256 : entry.height, sizes[i]);
   }
-  // What the task bar and Alt+Tab ask for.
-  HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1),
-                                             IMAGE_ICON, 256, 256, 0));
+  // The largest image, kept as PNG, is one Windows decodes.
+  const std::unique_ptr<std::remove_pointer_t<HICON>, decltype(&DestroyIcon)> icon(
+      static_cast<HICON>(
+          LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 256, 256, 0)),
+      &DestroyIcon);
   ASSERT_NE(icon, nullptr);
   ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(icon, &info));
+  ASSERT_TRUE(GetIconInfo(icon.get(), &info));
+  const BitmapHandle colour(info.hbmColor), mask(info.hbmMask);
   BITMAP bitmap{};
-  GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+  ASSERT_NE(GetObjectW(colour.get(), sizeof bitmap, &bitmap), 0);
   EXPECT_EQ(bitmap.bmWidth, 256);
-  DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
-  DestroyIcon(icon);
 }
 
 TEST(ProgramResources, VersionInformationNamesTheProduct) {
