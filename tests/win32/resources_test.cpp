@@ -1,9 +1,14 @@
 // The program's resources, which this test program carries too.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/win32/win32_api.h"
+#include "platform/win32/win32_handles.h"
 
 namespace {
 
@@ -20,18 +25,36 @@ struct IconGroup {
 };
 #pragma pack(pop)
 
+std::wstring Widen(const char* ascii) { return std::wstring(ascii, ascii + std::strlen(ascii)); }
+
 const void* Resource(LPCWSTR name, LPCWSTR type) {
   HRSRC found = FindResourceW(nullptr, name, type);
   return found == nullptr ? nullptr : LockResource(LoadResource(nullptr, found));
 }
 
-TEST(ProgramResources, IconIs48PixelsSquareIn256Colours) {
+TEST(ProgramResources, IconHasTheSizesWindowsShows) {
   const auto* group = static_cast<const IconGroup*>(Resource(MAKEINTRESOURCEW(1), RT_GROUP_ICON));
   ASSERT_NE(group, nullptr);
-  ASSERT_EQ(group->count, 1);
-  EXPECT_EQ(group->entries[0].width, 48);
-  EXPECT_EQ(group->entries[0].height, 48);
-  EXPECT_EQ(group->entries[0].bits_per_pixel, 8);
+  ASSERT_EQ(group->count, 4);
+  const int sizes[] = {16, 32, 48, 256};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(sizes[i]);
+    const IconGroupEntry& entry = group->entries[i];  // 256 is written as 0
+    EXPECT_EQ(entry.width == 0 ? 256 : entry.width, sizes[i]);
+    EXPECT_EQ(entry.height == 0 ? 256 : entry.height, sizes[i]);
+  }
+  // The largest image, kept as PNG, is one Windows decodes.
+  const std::unique_ptr<std::remove_pointer_t<HICON>, decltype(&DestroyIcon)> icon(
+      static_cast<HICON>(
+          LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 256, 256, 0)),
+      &DestroyIcon);
+  ASSERT_NE(icon, nullptr);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(icon.get(), &info));
+  const BitmapHandle colour(info.hbmColor), mask(info.hbmMask);
+  BITMAP bitmap{};
+  ASSERT_NE(GetObjectW(colour.get(), sizeof bitmap, &bitmap), 0);
+  EXPECT_EQ(bitmap.bmWidth, 256);
 }
 
 TEST(ProgramResources, VersionInformationNamesTheProduct) {
@@ -49,23 +72,41 @@ TEST(ProgramResources, VersionInformationNamesTheProduct) {
   };
   EXPECT_EQ(value(L"ProductName"), L"NUR Actualiza");
   EXPECT_EQ(value(L"FileDescription"), L"Verificación de Nuevas Versiones");
-  EXPECT_EQ(value(L"FileVersion"), L"1.0.0.0");
+  EXPECT_EQ(value(L"LegalCopyright").find(L"© "), 0u);
+  EXPECT_NE(value(L"LegalCopyright").find(L"Brivane Corporation"), std::wstring::npos);
 
+  // The project's version, in the strings and in the numbers Explorer compares.
+  const std::wstring version = Widen(NUR_VERSION) + L".0";
+  EXPECT_EQ(value(L"FileVersion"), version);
+  EXPECT_EQ(value(L"ProductVersion"), version);
   void* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueW(copy.data(), L"\\", &fixed, &length));
   const auto* info = static_cast<const VS_FIXEDFILEINFO*>(fixed);
-  EXPECT_EQ(info->dwFileVersionMS, 0x00010000u);
-  EXPECT_EQ(info->dwFileVersionLS, 0u);
+  unsigned major = 0, minor = 0, patch = 0;
+  ASSERT_EQ(std::sscanf(NUR_VERSION, "%u.%u.%u", &major, &minor, &patch), 3);
+  EXPECT_EQ(info->dwFileVersionMS, major << 16 | minor);
+  EXPECT_EQ(info->dwFileVersionLS, patch << 16);
+  EXPECT_EQ(info->dwProductVersionMS, info->dwFileVersionMS);
+  EXPECT_EQ(info->dwProductVersionLS, info->dwFileVersionLS);
+
+  // Strings and translation in one language: Spanish, in Unicode.
+  void* translation = nullptr;
+  ASSERT_TRUE(VerQueryValueW(copy.data(), L"\\VarFileInfo\\Translation", &translation, &length));
+  EXPECT_EQ(static_cast<const WORD*>(translation)[0], 0x0C0A);
+  EXPECT_EQ(static_cast<const WORD*>(translation)[1], 1200);
 }
 
-TEST(ProgramResources, ManifestRunsAsTheInvoker) {
+TEST(ProgramResources, ManifestRunsAsTheInvokerWithThemedControls) {
   HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST);
   ASSERT_NE(found, nullptr);
   const std::string manifest(static_cast<const char*>(LockResource(LoadResource(nullptr, found))),
                              SizeofResource(nullptr, found));
   EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
   EXPECT_NE(manifest.find("<dpiAware"), std::string::npos);
+  // Themed buttons and dialogs.
+  EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+            std::string::npos);
 }
 
 TEST(ProgramResources, LogoIsTheJpegOfTheLayout) {
