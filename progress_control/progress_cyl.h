@@ -32,7 +32,11 @@ struct InsetRect {
   // Formed in 64 bits: a rectangle tried for a huge border or bevel has edges far apart.
   int Width() const { return SaturateToInt(std::int64_t{right} - inset); }
   int Height() const { return SaturateToInt(std::int64_t{bottom} - inset); }
-  friend bool operator==(const InsetRect&, const InsetRect&) = default;
+  // Spelled out rather than defaulted: the header is also read by C++17 code.
+  friend bool operator==(const InsetRect& a, const InsetRect& b) {
+    return a.inset == b.inset && a.right == b.right && a.bottom == b.bottom;
+  }
+  friend bool operator!=(const InsetRect& a, const InsetRect& b) { return !(a == b); }
 };
 
 class TProgressCyl;

@@ -26,7 +26,12 @@ struct TFont {
   int Size() const;           // points, from Height
   void SetSize(int points);   // sets Height
 
-  friend bool operator==(const TFont&, const TFont&) = default;
+  // Spelled out rather than defaulted: the header is also read by C++17 code.
+  friend bool operator==(const TFont& a, const TFont& b) {
+    return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style && a.Color == b.Color &&
+           a.Charset == b.Charset;
+  }
+  friend bool operator!=(const TFont& a, const TFont& b) { return !(a == b); }
 };
 
 // The logical font description that text output is made with; field for field the platform's
@@ -51,7 +56,10 @@ struct LogFont {
 struct TextSize {
   int width = 0;   // advance width of the text
   int height = 0;  // cell height of the font
-  friend bool operator==(const TextSize&, const TextSize&) = default;
+  friend bool operator==(const TextSize& a, const TextSize& b) {
+    return a.width == b.width && a.height == b.height;
+  }
+  friend bool operator!=(const TextSize& a, const TextSize& b) { return !(a == b); }
 };
 
 struct ClipRect {

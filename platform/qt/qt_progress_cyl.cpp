@@ -1,4 +1,4 @@
-#include "platform/qt/qt_progress_cyl.h"
+#include "progresscyl/qt_progress_cyl.h"
 
 #include <QEvent>
 #include <QImage>
@@ -6,8 +6,10 @@
 #include <QScopedValueRollback>
 
 #include "platform/qt/qt_system_colors.h"
+#include "platform/qt/qt_text_renderer.h"
 
-QtProgressCyl::QtProgressCyl(QWidget* parent) : QWidget(parent) {
+QtProgressCyl::QtProgressCyl(QWidget* parent)
+    : QWidget(parent), text_renderer_(std::make_unique<QtTextRenderer>()) {
   // Every paint covers the whole widget with one copy of the composed frame, so Qt must not
   // erase what lies beneath first: that erase is what would flicker.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -17,6 +19,10 @@ QtProgressCyl::QtProgressCyl(QWidget* parent) : QWidget(parent) {
   control_.SetHost(this);
   setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
 }
+
+QtProgressCyl::~QtProgressCyl() = default;
+
+pcyl::TextRenderer& QtProgressCyl::Text() { return *text_renderer_; }
 
 void QtProgressCyl::changeEvent(QEvent* event) {
   // A change of the application's palette reaches every widget that follows it as a

@@ -8,7 +8,7 @@
 #include <QtTest/QTest>
 
 #include "bar_pictures.h"
-#include "platform/qt/qt_progress_cyl.h"
+#include "progresscyl/qt_progress_cyl.h"
 #include "platform/qt/qt_system_colors.h"
 
 namespace {

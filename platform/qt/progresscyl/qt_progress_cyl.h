@@ -2,11 +2,12 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 
-#include "platform/qt/qt_text_renderer.h"
 #include "progress_control/progress_cyl.h"
 
 class QPainter;
+class QtTextRenderer;
 
 // The cylinder progress bar as a Qt widget. The core control owns the bounds, the state and the
 // picture; the widget follows its bounds, reports Qt's geometry changes back to it, and copies
@@ -41,6 +42,7 @@ class QtProgressCyl : public QWidget, private pcyl::ControlHost {
 
  public:
   explicit QtProgressCyl(QWidget* parent = nullptr);
+  ~QtProgressCyl() override;
 
   pcyl::TProgressCyl& Control() { return control_; }
   const pcyl::TProgressCyl& Control() const { return control_; }
@@ -58,7 +60,7 @@ class QtProgressCyl : public QWidget, private pcyl::ControlHost {
   void Refresh(pcyl::TProgressCyl& control) override;
   void CopyToScreen(const pcyl::FrameBuffer& frame) override;
   void BoundsChanged(int left, int top, int width, int height) override;
-  pcyl::TextRenderer& Text() override { return text_renderer_; }
+  pcyl::TextRenderer& Text() override;
 
   void GeometryChangedByQt();
 
@@ -112,7 +114,7 @@ class QtProgressCyl : public QWidget, private pcyl::ControlHost {
   bool GetStopAtMax() const { return control_.StopAtMax(); }
   void SetStopAtMax(bool value) { control_.SetStopAtMax(value); }
 
-  QtTextRenderer text_renderer_;
+  std::unique_ptr<QtTextRenderer> text_renderer_;  // before the control, which draws with it
   pcyl::TProgressCyl control_;
   QPainter* painter_ = nullptr;  // the painter of the paint event in progress
   bool following_qt_ = false;    // the control's bounds are being set from Qt's geometry
