@@ -77,9 +77,7 @@ class SystemColorTable {
   friend bool operator==(const SystemColorTable& a, const SystemColorTable& b) {
     return a.entries_ == b.entries_;
   }
-  friend bool operator!=(const SystemColorTable& a, const SystemColorTable& b) {
-    return !(a == b);
-  }
+  friend bool operator!=(const SystemColorTable& a, const SystemColorTable& b) { return !(a == b); }
 
  private:
   std::array<Rgb, kSize> entries_{};
