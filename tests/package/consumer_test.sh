@@ -16,7 +16,8 @@ cmake -S "$consumer" -B "$work/subdirectory" -G Ninja -DPROGRESSCYL_SOURCE_DIR="
   >/dev/null
 cmake --build "$work/subdirectory"
 # Added to another project, the control builds its libraries and nothing else.
-for unwanted in NURActualiza progresscyl-snapshot qt_control_tests; do
+for unwanted in NURActualiza progresscyl-snapshot progresscyl-gallery qt_control_tests \
+  libprogresscyl_designer.so; do
   if [ -n "$(find "$work/subdirectory" -name "$unwanted" -type f)" ]; then
     echo "the consumer's build made $unwanted" >&2
     exit 1
