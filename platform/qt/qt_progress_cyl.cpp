@@ -202,6 +202,21 @@ void QtProgressCyl::setBevelOuter(BevelCut cut) {
   if (cut >= bvNone && cut <= bvSpace) control_.SetBevelOuter(pcyl::TBevelCut(cut));
 }
 
+QFont QtProgressCyl::captionFont() const {
+  return QtTextRenderer::ToQFont(control_.BuildTextFont());
+}
+
+// A size in points becomes pixels at 96 per inch, the control's own measure.
+void QtProgressCyl::setCaptionFont(const QFont& font) {
+  pcyl::TFont caption = control_.Font();
+  caption.Name = font.family().toStdString();
+  caption.Height = font.pixelSize() > 0 ? -font.pixelSize() : -qRound(font.pointSizeF() * 96 / 72);
+  caption.Style = (font.bold() ? pcyl::fsBold : 0u) | (font.italic() ? pcyl::fsItalic : 0u) |
+                  (font.underline() ? pcyl::fsUnderline : 0u) |
+                  (font.strikeOut() ? pcyl::fsStrikeOut : 0u);
+  control_.SetFont(caption);
+}
+
 void QtProgressCyl::setTextColor(const QColor& color) {
   pcyl::TFont font = control_.Font();
   font.Color = ToTColor(color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -71,6 +72,7 @@ class QtProgressCyl : public QWidget, private pcyl::ControlHost {
   Q_PROPERTY(QColor foreLineColor READ foreLineColor WRITE setForeLineColor)
   Q_PROPERTY(QColor backBorderColor READ backBorderColor WRITE setBackBorderColor)
   Q_PROPERTY(QColor bevelColor READ bevelColor WRITE setBevelColor)
+  Q_PROPERTY(QFont captionFont READ captionFont WRITE setCaptionFont)
   Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
   Q_PROPERTY(QColor textShadowColor READ textShadowColor WRITE setTextShadowColor)
 
@@ -134,6 +136,7 @@ class QtProgressCyl : public QWidget, private pcyl::ControlHost {
   QColor foreLineColor() const { return Shown(control_.ForeLineColor()); }
   QColor backBorderColor() const { return Shown(control_.BackBorderColor()); }
   QColor bevelColor() const { return Shown(control_.BevelColor()); }
+  QFont captionFont() const;  // the caption's font (the widget's own font is not the caption's)
   QColor textColor() const { return Shown(control_.Font().Color); }
   QColor textShadowColor() const { return Shown(control_.FontShadowColor()); }
 
@@ -156,6 +159,7 @@ class QtProgressCyl : public QWidget, private pcyl::ControlHost {
   void setForeLineColor(const QColor& color) { control_.SetForeLineColor(ToTColor(color)); }
   void setBackBorderColor(const QColor& color) { control_.SetBackBorderColor(ToTColor(color)); }
   void setBevelColor(const QColor& color) { control_.SetBevelColor(ToTColor(color)); }
+  void setCaptionFont(const QFont& font);  // family, size, bold, italic, underline, strike-out
   void setTextColor(const QColor& color);
   void setTextShadowColor(const QColor& color) { control_.SetFontShadowColor(ToTColor(color)); }
 

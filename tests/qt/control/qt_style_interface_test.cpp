@@ -75,6 +75,24 @@ TEST(QtStyleInterface, ColoursReadAsShownAndWriteAsRgb) {
   EXPECT_EQ(bar.Control().Font().Color, pcyl::RgbColor(255, 0, 0));
 }
 
+TEST(QtStyleInterface, CaptionFontRoundTrips) {
+  QtProgressCyl bar;
+  EXPECT_EQ(bar.captionFont().pixelSize(), 12);  // Arial bold, 9 points at 96 per inch
+  EXPECT_TRUE(bar.captionFont().bold());
+
+  QFont font("Liberation Serif");
+  font.setPointSize(15);
+  font.setItalic(true);
+  bar.setCaptionFont(font);
+  const pcyl::TFont& set = bar.Control().Font();
+  EXPECT_EQ(set.Name, "Liberation Serif");
+  EXPECT_EQ(set.Height, -20);
+  EXPECT_EQ(set.Style, pcyl::fsItalic);
+  EXPECT_EQ(set.Color, pcyl::clBlack) << "the colour is textColor's";
+  bar.setCaptionFont(bar.captionFont());
+  EXPECT_EQ(bar.Control().Font(), set);
+}
+
 // Whichever interface writes, the signals follow; a value that moves the bar by less than a
 // pixel and leaves the percentage is still a new value.
 TEST(QtStyleInterface, SignalsFollowEveryChange) {
