@@ -44,5 +44,12 @@ jq -r '.benchmarks[] | select(.aggregate_name == "median" and (.run_name | start
     table_row 5 "paint ${w#*:}x${h#*:} $bar, $effect" "$(printf '%.2f fills' "$fills")" \
       "one plain fill" "" "$goal" "$ok"
   done
+
+# A repaint at device pixel ratio 2, against the toolkit's progress bar in the same run.
+read -r cylinder_ns bar_ns < <("$BUILD/bench/repaint_bench")
+microseconds() { awk -v n="$1" 'BEGIN { printf "%.1f us", n / 1000 }'; }
+r=$(ratio "$cylinder_ns" "$bar_ns")
+table_row 6 "repaint 470x22 at device pixel ratio 2" "$(microseconds "$cylinder_ns")" \
+  "QProgressBar $(microseconds "$bar_ns")" "$r" "<= 1.00" "$(met "$r" 1)"
 echo
 echo "load average $(cut -d' ' -f1-3 /proc/loadavg) at the end"

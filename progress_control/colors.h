@@ -49,7 +49,11 @@ struct Rgb {
   std::uint8_t red = 0;
   std::uint8_t green = 0;
   std::uint8_t blue = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
+  // Spelled out rather than defaulted: the header is also read by C++17 code.
+  friend bool operator==(const Rgb& a, const Rgb& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+  }
+  friend bool operator!=(const Rgb& a, const Rgb& b) { return !(a == b); }
 };
 
 // The platform's table of classic system colours. Each front end fills one from its platform;
@@ -70,7 +74,10 @@ class SystemColorTable {
   const Rgb& Entry(int index) const { return entries_.at(index); }
   void SetEntry(int index, Rgb value) { entries_.at(index) = value; }
 
-  friend bool operator==(const SystemColorTable&, const SystemColorTable&) = default;
+  friend bool operator==(const SystemColorTable& a, const SystemColorTable& b) {
+    return a.entries_ == b.entries_;
+  }
+  friend bool operator!=(const SystemColorTable& a, const SystemColorTable& b) { return !(a == b); }
 
  private:
   std::array<Rgb, kSize> entries_{};

@@ -14,14 +14,20 @@ void FrameBuffer::SetHeight(int height) {
   Reallocate();
 }
 
+// Both sides at once: one allocation, never the picture of the old width at the new height.
 void FrameBuffer::SetSize(int width, int height) {
-  SetHeight(height);
-  SetWidth(width);
+  width = width < 0 ? 0 : width;
+  height = height < 0 ? 0 : height;
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  Reallocate();
 }
 
+// A fresh vector rather than assign(): a smaller picture gives the memory of the larger one back.
 void FrameBuffer::Reallocate() {
   stride_ = (width_ * 3 + 3) & ~3;
-  bytes_.assign(static_cast<std::size_t>(stride_) * height_, 0);
+  std::vector<std::uint8_t>(static_cast<std::size_t>(stride_) * height_).swap(bytes_);
 }
 
 }  // namespace pcyl

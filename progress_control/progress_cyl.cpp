@@ -108,6 +108,11 @@ TProgressCyl::~TProgressCyl() {
 
 void TProgressCyl::Refresh() {
   if (host_ != nullptr && ready_) host_->Refresh(*this);
+  NotifyHost();
+}
+
+void TProgressCyl::NotifyHost() {
+  if (host_ != nullptr && ready_) host_->StateChanged(*this);
 }
 
 void TProgressCyl::AppearanceChanged() {
@@ -160,11 +165,10 @@ void TProgressCyl::BoundsChanged(int left, int top, int width, int height) {
 void TProgressCyl::HandleSizeChange() {
   if (!ready_) return;
   if (!CalcRects()) return;
-  frame_buffer_.SetHeight(height_);
-  frame_buffer_.SetWidth(width_);
-  if (show_text_ && font_effect_ == feInvert && text_mask_) {
-    text_mask_->SetWidth(frame_buffer_.Width());
-    text_mask_->SetHeight(frame_buffer_.Height());
+  if (!HostPaintsParts()) {
+    frame_buffer_.SetSize(width_, height_);
+    if (show_text_ && font_effect_ == feInvert && text_mask_)
+      text_mask_->SetSize(frame_buffer_.Width(), frame_buffer_.Height());
   }
   UpdateLayout();
   Refresh();
@@ -183,6 +187,11 @@ bool TProgressCyl::CalcRects() {
 }
 
 void TProgressCyl::UpdateLayout() {
+  LayOut();
+  SetPosition(position_);
+}
+
+void TProgressCyl::LayOut() {
   const std::int64_t bevel_inset = static_cast<std::int64_t>(bevel_width_) + border_width_;
   outer_rect_ = {0, width_, height_};
   bevel_rect_ = MakeRect(bevel_inset, width_, height_);
@@ -192,7 +201,6 @@ void TProgressCyl::UpdateLayout() {
     horizontal_step_ = static_cast<float>(shading_depth_ / inner_rect_.Height());
   if (inner_rect_.Width() > 0)
     vertical_step_ = static_cast<float>(shading_depth_ / inner_rect_.Width());
-  SetPosition(position_);
 }
 
 // --- Value model -----------------------------------------------------------------------------
@@ -205,15 +213,34 @@ void TProgressCyl::SetPosition(int value) {
   const std::int64_t offset = static_cast<std::int64_t>(position_) - min_;
   percent_done_ = static_cast<int>(
       RoundHalfEven(static_cast<long double>(offset) / static_cast<long double>(range) * 100));
+  const std::int64_t extent = FillExtentNow();
+  fore_line_ = ForeLineFor(extent);
 
+  const int fill_extent = SaturateToInt(extent);
+  if (fill_extent == remembered_fill_extent_ && percent_done_ == remembered_percent_) {
+    NotifyHost();
+    return;
+  }
+  remembered_fill_extent_ = fill_extent;
+  remembered_percent_ = percent_done_;
+  if (position_ == max_ && OnProgressDone) OnProgressDone(*this);
+  Refresh();
+}
+
+// The filled length along the bar for the position, in the current layout.
+std::int64_t TProgressCyl::FillExtentNow() const {
+  const std::int64_t offset = static_cast<std::int64_t>(position_) - min_;
   const std::int64_t s = inner_rect_.inset;
   const std::int64_t along = orientation_ == pbHorizontal ? width_ : height_;
   // Both products are whole numbers below 2^64, exact with a 64-bit mantissa.
   const long double r = inverse_range_;
   const std::int64_t t1 = RoundHalfEven(static_cast<long double>(along) * offset * r);
   const std::int64_t t2 = RoundHalfEven(static_cast<long double>(2 * s) * offset * r);
-  const std::int64_t extent = t1 + 2 * s - t2;
+  return t1 + 2 * s - t2;
+}
 
+int TProgressCyl::ForeLineFor(std::int64_t extent) const {
+  const std::int64_t s = inner_rect_.inset;
   // The single-precision inverse range could put the line past the bar on huge ranges, hence
   // the bounds; horizontally the first filled column is the border line, so the fore line is
   // never before the column after it. Vertically an empty bar has it on the inner bottom.
@@ -225,14 +252,7 @@ void TProgressCyl::SetPosition(int value) {
     line = std::max<std::int64_t>(inner_rect_.bottom - (extent - 2 * s), s);
     line = std::min<std::int64_t>(line, inner_rect_.bottom);
   }
-  fore_line_ = SaturateToInt(line);
-
-  const int fill_extent = SaturateToInt(extent);
-  if (fill_extent == remembered_fill_extent_ && percent_done_ == remembered_percent_) return;
-  remembered_fill_extent_ = fill_extent;
-  remembered_percent_ = percent_done_;
-  if (position_ == max_ && OnProgressDone) OnProgressDone(*this);
-  Refresh();
+  return SaturateToInt(line);
 }
 
 void TProgressCyl::SetMin(int value) {

@@ -32,7 +32,11 @@ struct InsetRect {
   // Formed in 64 bits: a rectangle tried for a huge border or bevel has edges far apart.
   int Width() const { return SaturateToInt(std::int64_t{right} - inset); }
   int Height() const { return SaturateToInt(std::int64_t{bottom} - inset); }
-  friend bool operator==(const InsetRect&, const InsetRect&) = default;
+  // Spelled out rather than defaulted: the header is also read by C++17 code.
+  friend bool operator==(const InsetRect& a, const InsetRect& b) {
+    return a.inset == b.inset && a.right == b.right && a.bottom == b.bottom;
+  }
+  friend bool operator!=(const InsetRect& a, const InsetRect& b) { return !(a == b); }
 };
 
 class TProgressCyl;
@@ -49,7 +53,17 @@ class ControlHost {
   // The control's bounds were changed through its own properties.
   virtual void BoundsChanged(int left, int top, int width, int height) = 0;
   virtual TextRenderer& Text() = 0;
+
+  // A host that paints only what its screen exposes, at its screen's pixel density, asks the
+  // control for those parts (PaintPart) from its own repaint: the control then keeps no picture
+  // the size of its bounds, and its own Paint asks the host to repaint instead.
+  virtual bool PaintsExposedParts() const { return false; }
+  // A value, the range, the caption or the look may have changed: a host that mirrors them
+  // compares. Sent after every write that repaints and after every position write.
+  virtual void StateChanged(TProgressCyl& /*control*/) {}
 };
+
+struct PaintCanvas;  // the part of the picture a paint composes
 
 using TNotifyHandler = std::function<void(TProgressCyl& sender)>;
 
@@ -156,6 +170,12 @@ class TProgressCyl {
   // --- Painting ------------------------------------------------------------------------------
   void Paint();
   const FrameBuffer& Frame() const { return frame_buffer_; }
+  // Composes the part (left, top, width, height) of the picture the control has when drawn
+  // scale times its size, in the pixels of that picture, and hands it to CopyToScreen. Bounds,
+  // border, bevel width, font height and caption shadow are scaled and rounded for it; at scale 1
+  // the part is exactly that part of Paint's picture. Nothing is composed when the scaled bar
+  // has no room for its frames.
+  void PaintPart(int left, int top, int width, int height, double scale);
 
   // --- Derived state (read by painting, the caption and tests) -------------------------------
   bool Ready() const { return ready_; }
@@ -198,7 +218,14 @@ class TProgressCyl {
   LogFont BuildTextFont() const;
 
  private:
+  class ScaledLayout;
   void Refresh();
+  void NotifyHost();
+  bool HostPaintsParts() const { return host_ != nullptr && host_->PaintsExposedParts(); }
+  void LayOut();  // rectangles and shading steps for the current bounds
+  std::int64_t FillExtentNow() const;
+  int ForeLineFor(std::int64_t fill_extent) const;
+  void Compose(PaintCanvas& canvas);
   void AppearanceChanged();  // ProEffect back to peCustom unless the preset guard is on
   void BoundsChanged(int left, int top, int width, int height);
   void HandleSizeChange();
@@ -207,11 +234,11 @@ class TProgressCyl {
   ChannelFactors ComputeFactors(TColor color, const TPCColorStyle& style) const;
   void ComputeBevelColors();
   void UpdateTextEffect(bool rebuild, bool mask_in_use);
-  void PaintHorizontal();
-  void PaintVertical();
-  void PaintFrames();
-  void PaintText();
-  void PaintTextInverted();
+  void PaintHorizontal(PaintCanvas& canvas);
+  void PaintVertical(PaintCanvas& canvas);
+  void PaintFrames(PaintCanvas& canvas);
+  void PaintText(PaintCanvas& canvas);
+  void PaintTextInverted(PaintCanvas& canvas);
 
   ControlHost* host_ = nullptr;
   SystemColorTable system_colors_ = SystemColorTable::Windows10();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "progress_control/paint_canvas.h"
 #include "progress_control/progress_cyl.h"
 
 namespace pcyl {
@@ -63,6 +64,15 @@ CaptionLayout LayOutCaption(const TProgressCyl& control, TextRenderer& renderer)
   layout.font.lfEscapement = escapement;
   layout.font.lfOrientation = escapement;
   layout.clip = {0, 0, width, height};
+  return layout;
+}
+
+// The layout in the coordinates of the part being painted.
+CaptionLayout OnCanvas(CaptionLayout layout, const PaintCanvas& canvas) {
+  layout.x -= canvas.left;
+  layout.y -= canvas.top;
+  layout.clip = {layout.clip.left - canvas.left, layout.clip.top - canvas.top,
+                 layout.clip.right - canvas.left, layout.clip.bottom - canvas.top};
   return layout;
 }
 
@@ -149,29 +159,30 @@ LogFont TProgressCyl::BuildTextFont() const {
 }
 
 // The shadow goes first, so the caption lies over it.
-void TProgressCyl::PaintText() {
+void TProgressCyl::PaintText(PaintCanvas& canvas) {
   TextRenderer& renderer = host_->Text();
-  const CaptionLayout layout = LayOutCaption(*this, renderer);
+  const CaptionLayout layout = OnCanvas(LayOutCaption(*this, renderer), canvas);
   if (font_effect_ != feNone) {
-    renderer.Draw(frame_buffer_, layout.font, layout.x + shadow_offset_, layout.y + shadow_offset_,
+    renderer.Draw(canvas.frame, layout.font, layout.x + shadow_offset_, layout.y + shadow_offset_,
                   system_colors_.Resolve(font_shadow_color_), layout.clip, layout.caption);
   }
-  renderer.Draw(frame_buffer_, layout.font, layout.x, layout.y, system_colors_.Resolve(font_.Color),
+  renderer.Draw(canvas.frame, layout.font, layout.x, layout.y, system_colors_.Resolve(font_.Color),
                 layout.clip, layout.caption);
 }
 
 // The caption is drawn white on black into the TextMask, which is then XORed over the bar: full
 // caption pixels invert the bar, the grey of antialiased edges blends with it.
-void TProgressCyl::PaintTextInverted() {
-  text_mask_->SetSize(frame_buffer_.Width(), frame_buffer_.Height());
+void TProgressCyl::PaintTextInverted(PaintCanvas& canvas) {
+  FrameBuffer& frame_buffer = canvas.frame;
+  text_mask_->SetSize(frame_buffer.Width(), frame_buffer.Height());
   std::fill_n(text_mask_->Bytes(), text_mask_->ByteCount(), std::uint8_t{0});
   TextRenderer& renderer = host_->Text();
-  const CaptionLayout layout = LayOutCaption(*this, renderer);
+  const CaptionLayout layout = OnCanvas(LayOutCaption(*this, renderer), canvas);
   renderer.Draw(*text_mask_, layout.font, layout.x, layout.y, Rgb{255, 255, 255}, layout.clip,
                 layout.caption);
-  std::uint8_t* frame = frame_buffer_.Bytes();
+  std::uint8_t* frame = frame_buffer.Bytes();
   const std::uint8_t* mask = text_mask_->Bytes();
-  for (std::size_t i = 0; i < frame_buffer_.ByteCount(); ++i) frame[i] ^= mask[i];
+  for (std::size_t i = 0; i < frame_buffer.ByteCount(); ++i) frame[i] ^= mask[i];
 }
 
 }  // namespace pcyl

@@ -4,39 +4,24 @@
 #include <cmath>
 #include <cstring>
 
+#include "progress_control/paint_canvas.h"
 #include "progress_control/progress_cyl.h"
 
 namespace pcyl {
 
 namespace {
 
-void PutPixel(std::uint8_t* row, int x, Rgb color) {
-  row[3 * x] = color.blue;
-  row[3 * x + 1] = color.green;
-  row[3 * x + 2] = color.red;
-}
-
-// Columns first to last - 1 of row y.
-void FillSpan(FrameBuffer& frame, int y, int first, int last, Rgb color) {
-  std::uint8_t* row = frame.Row(y);
-  for (int x = first; x < last; ++x) PutPixel(row, x, color);
-}
-
-// Rows first to last - 1 of column x.
-void FillColumn(FrameBuffer& frame, int x, int first, int last, Rgb color) {
-  for (int y = first; y < last; ++y) PutPixel(frame.Row(y), x, color);
-}
-
 void FillFrame(FrameBuffer& frame, Rgb color) {
   if (frame.Height() == 0) return;
-  FillSpan(frame, 0, 0, frame.Width(), color);
-  for (int y = 1; y < frame.Height(); ++y) std::memcpy(frame.Row(y), frame.Row(0), frame.Stride());
+  std::uint8_t* first = frame.Row(0);
+  for (int x = 0; x < frame.Width(); ++x) PutPixel(first, x, color);
+  for (int y = 1; y < frame.Height(); ++y) std::memcpy(frame.Row(y), first, frame.Stride());
 }
 
 // width nested one-pixel outlines, the outermost on the rectangle's edge: top row and left
 // column in the top colour, bottom row and right column in the bottom colour, which also takes
 // the bottom-left and top-right corners.
-void DrawOutline3D(FrameBuffer& frame, const SystemColorTable& colors, const InsetRect& rect,
+void DrawOutline3D(PaintCanvas& canvas, const SystemColorTable& colors, const InsetRect& rect,
                    TColor top_color, TColor bottom_color, int width) {
   const Rgb top = colors.Resolve(top_color);
   const Rgb bottom = colors.Resolve(bottom_color);
@@ -45,10 +30,10 @@ void DrawOutline3D(FrameBuffer& frame, const SystemColorTable& colors, const Ins
     const int right = rect.right - 1 - i;
     const int last_row = rect.bottom - 1 - i;
     if (right < first || last_row < first) break;
-    FillSpan(frame, first, first, right, top);
-    FillColumn(frame, first, first, last_row, top);
-    FillSpan(frame, last_row, first, right + 1, bottom);
-    FillColumn(frame, right, first, last_row + 1, bottom);
+    FillSpan(canvas, first, first, right, top);
+    FillColumn(canvas, first, first, last_row, top);
+    FillSpan(canvas, last_row, first, right + 1, bottom);
+    FillColumn(canvas, right, first, last_row + 1, bottom);
   }
 }
 
@@ -77,87 +62,106 @@ double LightStart(int extent, const TPCColorStyle& style) {
   return std::trunc(extent / static_cast<double>(style.LightAngle()));
 }
 
-// Copies the inner part of row first to rows first + 1 to last - 1.
-void CopyFirstRow(FrameBuffer& frame, const InsetRect& inner, int first, int last) {
-  if (first >= last) return;
-  const std::size_t offset = static_cast<std::size_t>(inner.inset) * 3;
-  const std::size_t bytes = static_cast<std::size_t>(inner.Width()) * 3;
-  const std::uint8_t* source = frame.Row(first) + offset;
-  for (int y = first + 1; y < last; ++y) std::memcpy(frame.Row(y) + offset, source, bytes);
+// The light counter `lines` lines further on, exactly as counting up line by line gives it: a
+// plain sum while every step is exact, else counted (beyond 2^53 a step may be lost).
+double AdvanceCounter(double counter, int lines) {
+  constexpr double kExact = 9007199254740992.0;  // 2^53
+  if (lines <= 0 || !std::isfinite(counter)) return counter;
+  if (std::fabs(counter) + lines < kExact) return counter + lines;
+  for (int i = 0; i < lines; ++i) ++counter;
+  return counter;
 }
 
 }  // namespace
 
 void TProgressCyl::Paint() {
-  if (!ready_ || !CalcRects()) return;
-  frame_buffer_.SetHeight(height_);
-  frame_buffer_.SetWidth(width_);
+  if (!ready_) return;
+  if (HostPaintsParts()) {
+    host_->Refresh(*this);
+    return;
+  }
+  if (!CalcRects()) return;
+  frame_buffer_.SetSize(width_, height_);
+  PaintCanvas whole{frame_buffer_, 0, 0};
+  Compose(whole);
+}
+
+void TProgressCyl::Compose(PaintCanvas& canvas) {
   if (orientation_ == pbHorizontal)
-    PaintHorizontal();
+    PaintHorizontal(canvas);
   else
-    PaintVertical();
+    PaintVertical(canvas);
   if (host_ == nullptr) return;
   if (show_text_) {
     if (font_effect_ == feInvert)
-      PaintTextInverted();
+      PaintTextInverted(canvas);
     else
-      PaintText();
+      PaintText(canvas);
   }
-  host_->CopyToScreen(frame_buffer_);
+  host_->CopyToScreen(canvas.frame);
 }
 
 // The fore line is computed at layout time, while the rectangles come from this paint's own
 // CalcRects; a size set while a layout was loading has not been laid out yet, so the line is
 // held to the rectangles painted now and no write leaves the FrameBuffer.
-void TProgressCyl::PaintHorizontal() {
-  FillFrame(frame_buffer_, system_colors_.Resolve(color_));
+void TProgressCyl::PaintHorizontal(PaintCanvas& canvas) {
+  FillFrame(canvas.frame, system_colors_.Resolve(color_));
   const InsetRect& inner = inner_rect_;
   const int fore_line = std::clamp(fore_line_, inner.inset, inner.right);
-  double fore_counter = LightStart(inner.Height(), *fore_style_);
-  double back_counter = LightStart(inner.Height(), *back_style_);
-  for (int y = inner.inset; y < inner.bottom; ++y, ++fore_counter, ++back_counter) {
+  const int first = std::max(inner.inset, canvas.top);
+  const int last = std::min(inner.bottom, canvas.Bottom());
+  double fore_counter =
+      AdvanceCounter(LightStart(inner.Height(), *fore_style_), first - inner.inset);
+  double back_counter =
+      AdvanceCounter(LightStart(inner.Height(), *back_style_), first - inner.inset);
+  for (int y = first; y < last; ++y, ++fore_counter, ++back_counter) {
     const double fore_lit = Lit(fore_counter, horizontal_step_, *fore_style_);
     const double back_lit = Lit(back_counter, horizontal_step_, *back_style_);
-    FillSpan(frame_buffer_, y, inner.inset, fore_line, Shade(fore_lit, fore_factors_));
-    PutPixel(frame_buffer_.Row(y), fore_line, Shade(fore_lit, fore_line_factors_));
-    FillSpan(frame_buffer_, y, fore_line + 1, inner.right, Shade(back_lit, back_factors_));
+    FillSpan(canvas, y, inner.inset, fore_line, Shade(fore_lit, fore_factors_));
+    PutPixel(canvas, fore_line, y, Shade(fore_lit, fore_line_factors_));
+    FillSpan(canvas, y, fore_line + 1, inner.right, Shade(back_lit, back_factors_));
   }
-  PaintFrames();
+  PaintFrames(canvas);
 }
 
 // The empty part on top, the filled part at the bottom. The counters run along the rows, so the
 // first row of each part is shaded column by column and the part's other rows are copies of it.
-void TProgressCyl::PaintVertical() {
-  FillFrame(frame_buffer_, system_colors_.Resolve(color_));
+void TProgressCyl::PaintVertical(PaintCanvas& canvas) {
+  FillFrame(canvas.frame, system_colors_.Resolve(color_));
   const InsetRect& inner = inner_rect_;
   const int fore_line = std::clamp(fore_line_, inner.inset, inner.bottom);
-  const bool has_empty = fore_line > inner.inset;
-  const bool has_filled = fore_line + 1 < inner.bottom;
-  std::uint8_t* empty_row = frame_buffer_.Row(inner.inset);
-  std::uint8_t* line_row = frame_buffer_.Row(fore_line);
-  std::uint8_t* filled_row = frame_buffer_.Row(fore_line + 1);
-  double fore_counter = LightStart(inner.Width(), *fore_style_);
-  double back_counter = LightStart(inner.Width(), *back_style_);
-  for (int x = inner.inset; x < inner.right; ++x, ++fore_counter, ++back_counter) {
+  const int empty_first = std::max(inner.inset, canvas.top);
+  const int empty_last = std::min(fore_line, canvas.Bottom());
+  const int filled_first = std::max(fore_line + 1, canvas.top);
+  const int filled_last = std::min(inner.bottom, canvas.Bottom());
+  const bool has_empty = empty_first < empty_last;
+  const bool has_filled = filled_first < filled_last;
+  const int first = std::max(inner.inset, canvas.left);
+  const int last = std::min(inner.right, canvas.Right());
+  double fore_counter =
+      AdvanceCounter(LightStart(inner.Width(), *fore_style_), first - inner.inset);
+  double back_counter =
+      AdvanceCounter(LightStart(inner.Width(), *back_style_), first - inner.inset);
+  for (int x = first; x < last; ++x, ++fore_counter, ++back_counter) {
     const double fore_lit = Lit(fore_counter, vertical_step_, *fore_style_);
-    PutPixel(line_row, x, Shade(fore_lit, fore_line_factors_));
-    if (has_filled) PutPixel(filled_row, x, Shade(fore_lit, fore_factors_));
+    PutPixel(canvas, x, fore_line, Shade(fore_lit, fore_line_factors_));
+    if (has_filled) PutPixel(canvas, x, filled_first, Shade(fore_lit, fore_factors_));
     if (has_empty)
-      PutPixel(empty_row, x, Shade(Lit(back_counter, vertical_step_, *back_style_), back_factors_));
+      PutPixel(canvas, x, empty_first,
+               Shade(Lit(back_counter, vertical_step_, *back_style_), back_factors_));
   }
-  CopyFirstRow(frame_buffer_, inner, inner.inset, fore_line);
-  CopyFirstRow(frame_buffer_, inner, fore_line + 1, inner.bottom);
-  PaintFrames();
+  if (has_empty) CopyRowDown(canvas, empty_first, empty_last, inner.inset, inner.right);
+  if (has_filled) CopyRowDown(canvas, filled_first, filled_last, inner.inset, inner.right);
+  PaintFrames(canvas);
 }
 
-void TProgressCyl::PaintFrames() {
-  DrawOutline3D(frame_buffer_, system_colors_, inner_rect_, back_border_color_, back_border_color_,
-                1);
+void TProgressCyl::PaintFrames(PaintCanvas& canvas) {
+  DrawOutline3D(canvas, system_colors_, inner_rect_, back_border_color_, back_border_color_, 1);
   if (bevel_inner_ != bvNone)
-    DrawOutline3D(frame_buffer_, system_colors_, bevel_rect_, frame_colors_.inner_top_left,
+    DrawOutline3D(canvas, system_colors_, bevel_rect_, frame_colors_.inner_top_left,
                   frame_colors_.inner_bottom_right, bevel_width_);
   if (bevel_outer_ != bvNone)
-    DrawOutline3D(frame_buffer_, system_colors_, outer_rect_, frame_colors_.outer_top_left,
+    DrawOutline3D(canvas, system_colors_, outer_rect_, frame_colors_.outer_top_left,
                   frame_colors_.outer_bottom_right, bevel_width_);
 }
 

@@ -23,10 +23,15 @@ struct TFont {
   TColor Color = clWindowText;
   std::uint8_t Charset = DEFAULT_CHARSET;
 
-  int Size() const;           // points, from Height
-  void SetSize(int points);   // sets Height
+  int Size() const;          // points, from Height
+  void SetSize(int points);  // sets Height
 
-  friend bool operator==(const TFont&, const TFont&) = default;
+  // Spelled out rather than defaulted: the header is also read by C++17 code.
+  friend bool operator==(const TFont& a, const TFont& b) {
+    return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style && a.Color == b.Color &&
+           a.Charset == b.Charset;
+  }
+  friend bool operator!=(const TFont& a, const TFont& b) { return !(a == b); }
 };
 
 // The logical font description that text output is made with; field for field the platform's
@@ -34,9 +39,9 @@ struct TFont {
 struct LogFont {
   std::int32_t lfHeight = 0;
   std::int32_t lfWidth = 0;
-  std::int32_t lfEscapement = 0;   // tenths of a degree, counter-clockwise
+  std::int32_t lfEscapement = 0;  // tenths of a degree, counter-clockwise
   std::int32_t lfOrientation = 0;
-  std::int32_t lfWeight = 0;       // 400 normal, 700 bold
+  std::int32_t lfWeight = 0;  // 400 normal, 700 bold
   std::uint8_t lfItalic = 0;
   std::uint8_t lfUnderline = 0;
   std::uint8_t lfStrikeOut = 0;
@@ -45,13 +50,16 @@ struct LogFont {
   std::uint8_t lfClipPrecision = 0;
   std::uint8_t lfQuality = 0;
   std::uint8_t lfPitchAndFamily = 0;
-  char lfFaceName[32] = {};        // at most 31 characters and a terminating zero
+  char lfFaceName[32] = {};  // at most 31 characters and a terminating zero
 };
 
 struct TextSize {
   int width = 0;   // advance width of the text
   int height = 0;  // cell height of the font
-  friend bool operator==(const TextSize&, const TextSize&) = default;
+  friend bool operator==(const TextSize& a, const TextSize& b) {
+    return a.width == b.width && a.height == b.height;
+  }
+  friend bool operator!=(const TextSize& a, const TextSize& b) { return !(a == b); }
 };
 
 struct ClipRect {

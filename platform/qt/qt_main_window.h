@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/qt/qt_layout_widgets.h"
-#include "platform/qt/qt_progress_cyl.h"
+#include "progresscyl/qt_progress_cyl.h"
 #include "updater/pass_run.h"
 #include "updater/update_host.h"
 

@@ -8,7 +8,7 @@
 #include <QtTest/QTest>
 
 #include "bar_pictures.h"
-#include "platform/qt/qt_progress_cyl.h"
+#include "progresscyl/qt_progress_cyl.h"
 #include "platform/qt/qt_system_colors.h"
 
 namespace {
@@ -142,7 +142,8 @@ TEST_F(ProgressCylWidget, PublishesTheControlsPropertiesInOrder) {
       {"StopAtMax", false},
   };
   const QMetaObject& meta = QtProgressCyl::staticMetaObject;
-  ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(), int(std::size(properties)));
+  // The control's own properties come first; the Qt-style interface follows them.
+  ASSERT_GT(meta.propertyCount() - meta.propertyOffset(), int(std::size(properties)));
   for (int i = 0; i < int(std::size(properties)); ++i) {
     const auto& [name, value] = properties[i];
     EXPECT_STREQ(meta.property(meta.propertyOffset() + i).name(), name);

@@ -1,0 +1,9 @@
+#pragma once
+
+class QtProgressCyl;
+
+// Screen readers see the progress bar as one: role ProgressBar, the caption as its name and
+// value text, and a value interface (current, minimum, maximum).
+void InstallProgressCylAccessibility();  // once per process; later calls do nothing
+void AnnounceProgressCylValue(QtProgressCyl* bar);
+void AnnounceProgressCylCaption(QtProgressCyl* bar);
