@@ -138,7 +138,7 @@ Pass::Step Pass::ProcessEntry(const std::string& line) {
 
 Pass::Step Pass::Replace(const std::string& source, const std::string& target) {
   const std::string file_name(FileName(target, kSyntax));
-  switch (files_.ReplaceWithCopy(source, target)) {
+  switch (files_.ReplaceWithCopy(source, target, [this] { host_.ProcessPendingEvents(); })) {
     case ReplaceResult::Replaced:
       return Step::Next;
     case ReplaceResult::TargetNotReplaced:

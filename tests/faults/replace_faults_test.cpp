@@ -37,9 +37,10 @@ class FaultyFiles final : public FileServices {
   std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override {
     return real_->OpenForReading(path);
   }
-  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target) override {
+  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target,
+                                const std::function<void()>& between_steps) override {
     before_replace_(source, target);
-    return real_->ReplaceWithCopy(source, target);
+    return real_->ReplaceWithCopy(source, target, between_steps);
   }
 
  private:
