@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -117,6 +118,26 @@ TEST_F(FileServicesTest, OpenErrorsNameTheFile) {
       EXPECT_EQ(std::string(e.what()).rfind("No se puede abrir '" + path + "': ", 0), 0u)
           << e.what();
     }
+  }
+}
+
+// The system's message in the user's language, after the program's own Spanish words: here for
+// a list that another program is writing, in the texts of Wine, where these tests run (a run in a
+// Spanish session is registered beside the usual one).
+TEST_F(FileServicesTest, SystemMessagesAreInTheUsersLanguage) {
+  const std::map<WORD, std::string> sharing_violation = {
+      {LANG_ENGLISH, "Sharing violation."},
+      {LANG_SPANISH, "Violaci\xC3\xB3n de recurso compartido."},
+  };
+  const auto message = sharing_violation.find(PRIMARYLANGID(GetUserDefaultUILanguage()));
+  if (message == sharing_violation.end()) GTEST_SKIP() << "no known text in this language";
+  WriteFile(Path("list"), "a");
+  const OpenFile writer(Path("list"), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  try {
+    files_->OpenForReading(Path("list"));
+    ADD_FAILURE() << "no error";
+  } catch (const std::system_error& e) {
+    EXPECT_EQ(std::string(e.what()), "No se puede abrir '" + Path("list") + "': " + message->second);
   }
 }
 
