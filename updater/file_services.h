@@ -30,7 +30,7 @@ struct PathInfo {
 
 enum class ReplaceResult {
   Replaced,
-  TargetNotReplaced,  // the new copy is complete but cannot take the target's place
+  TargetNotReplaced,  // the target cannot give way to the copy; it is as it was
   CopyFailed,         // the copy could not be made; the target is as it was
 };
 

@@ -93,8 +93,9 @@ void WriteBehind(int fd, off_t offset, off_t length) {
   constexpr off_t kLag = 8 * static_cast<off_t>(kChunkSize);
   sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
   if (offset >= kLag) {
-    sync_file_range(fd, offset - kLag, length,
-                    SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    sync_file_range(
+        fd, offset - kLag, length,
+        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
   }
 }
 

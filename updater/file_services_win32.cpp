@@ -153,25 +153,26 @@ void RemoveTemporary(const std::wstring& temporary) {
 
 // A run ended between making its temporary copy and moving it into place leaves the copy
 // behind; the next replacement of the same target removes it. Only files of exactly that name
-// go, and only those that no live run holds open. The system matches the names' start.
+// go, and only those that no live run holds open. The system finds the names that start alike,
+// and short names as well: each long name is checked again.
 void RemoveStrayTemporaries(const std::string& target) {
-  const std::string prefix = TemporaryPrefix(target);
   const std::string folder(FolderPart(target, PathSyntax::Windows));
-  const size_t name_prefix_length = prefix.size() - folder.size();
+  const std::wstring prefix = WideFromUtf8(TemporaryPrefix(target).substr(folder.size()));
   WIN32_FIND_DATAW found;
-  const FindHandle search(FindFirstFileExW(WideFromUtf8(prefix + "*").c_str(), FindExInfoBasic,
-                                           &found, FindExSearchNameMatch, nullptr, 0));
+  const FindHandle search(FindFirstFileExW(WideFromUtf8(folder).append(prefix + L"*").c_str(),
+                                           FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                                           0));
   if (!search.valid()) return;
   do {
-    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
-      continue;
-    }
-    const std::string name = Utf8FromWide(found.cFileName);
-    if (name.size() <= name_prefix_length ||
-        !IsTemporarySuffix(std::string_view(name).substr(name_prefix_length))) {
-      continue;
-    }
-    const std::wstring path = WideFromUtf8(folder + name);
+    const std::wstring_view name(found.cFileName);
+    const bool stray =
+        (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0 &&
+        name.size() > prefix.size() &&
+        CompareStringOrdinal(name.data(), static_cast<int>(prefix.size()), prefix.data(),
+                             static_cast<int>(prefix.size()), TRUE) == CSTR_EQUAL &&
+        IsTemporarySuffix(Utf8FromWide(name.substr(prefix.size())));
+    if (!stray) continue;
+    const std::wstring path = WideFromUtf8(folder).append(name);
     {
       const Handle unshared(CreateFileW(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
@@ -198,11 +199,9 @@ bool SetTimeAndAttributes(HANDLE file, const FILETIME& written, DWORD attributes
 }
 
 bool InUseWithoutDeleteSharing(const std::wstring& path) {
-  const Handle probe(CreateFileW(path.c_str(), DELETE,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING,
-                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                 nullptr));
+  const Handle probe(CreateFileW(
+      path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   return !probe.valid() && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
@@ -254,11 +253,10 @@ class Win32FileServices final : public FileServices {
     Handle to(CreateTemporary(target, temporary));
     if (!to.valid()) return ReplaceResult::TargetNotReplaced;  // the folder takes no new file
 
-    const bool copied =
-        CopyContent(from.get(), to.get(), between_steps) &&
-        SetTimeAndAttributes(to.get(), info.ftLastWriteTime,
-                             existing ? replaced : info.dwFileAttributes) &&
-        FlushFileBuffers(to.get());
+    const bool copied = CopyContent(from.get(), to.get(), between_steps) &&
+                        SetTimeAndAttributes(to.get(), info.ftLastWriteTime,
+                                             existing ? replaced : info.dwFileAttributes) &&
+                        FlushFileBuffers(to.get());
     // The target cannot go while it is a folder or is open without delete sharing. The latter
     // is asked first, as a delete would ask it, since not every file system (emulated or
     // remote) refuses to rename over a file in use. The copy is moved while it is still held,

@@ -17,12 +17,12 @@ class Win32ErrorCategory final : public std::error_category {
   // UTF-8 that the program keeps.
   std::string message(int code) const override {
     wchar_t text[1024];
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                  nullptr, static_cast<DWORD>(code), 0, text,
-                                  sizeof text / sizeof text[0], nullptr);
+    DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                       static_cast<DWORD>(code), 0, text, sizeof text / sizeof text[0], nullptr);
     // The system ends its messages with a line break.
-    while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' ||
-                          text[length - 1] == L' ')) {
+    while (length > 0 &&
+           (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L' ')) {
       --length;
     }
     if (length == 0) return "Error " + std::to_string(static_cast<unsigned long>(code));

@@ -137,7 +137,8 @@ TEST_F(FileServicesTest, SystemMessagesAreInTheUsersLanguage) {
     files_->OpenForReading(Path("list"));
     ADD_FAILURE() << "no error";
   } catch (const std::system_error& e) {
-    EXPECT_EQ(std::string(e.what()), "No se puede abrir '" + Path("list") + "': " + message->second);
+    EXPECT_EQ(std::string(e.what()),
+              "No se puede abrir '" + Path("list") + "': " + message->second);
   }
 }
 
