@@ -51,7 +51,8 @@ class FileServices {
   // first and then takes its place in one step. A file at `target` keeps its owner and
   // permissions (its attributes on Windows); a new one takes the source's. A link at `target`
   // is itself replaced: nothing is written where it points. `between_steps` is called after
-  // every megabyte copied, so that a caller can keep its window answering during a long copy.
+  // every megabyte copied and while the copy is flushed to disk, so that a caller can keep its
+  // window answering during a long copy.
   virtual ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target,
                                         const std::function<void()>& between_steps) = 0;
 };

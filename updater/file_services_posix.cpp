@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "updater/calling_back.h"
 #include "updater/file_services.h"
 #include "updater/paths.h"
 
@@ -86,9 +87,8 @@ ssize_t CopyChunkByReadWrite(int from, int to, std::vector<char>& buffer) {
 }
 
 // Each chunk is handed to the disk as soon as it is written, and the one written a few chunks
-// before is waited for: the flush at the end then has little left to do, so the caller is called
-// back throughout a large copy rather than held for seconds by that flush. Errors show in the
-// flush at the end.
+// before is waited for: the flush at the end then has little left to do, and a large copy does
+// not fill the memory with unwritten pages. Errors show in the flush at the end.
 void WriteBehind(int fd, off_t offset, off_t length) {
   constexpr off_t kLag = 8 * static_cast<off_t>(kChunkSize);
   sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
@@ -303,14 +303,17 @@ class PosixFileServices final : public FileServices {
     const bool copied = CopyContent(from.get(), to.get(), info.st_size, between_steps) &&
                         Unchanged(from.get(), info) &&
                         (!existing || TakeOwnerAndMode(to.get(), replaced)) &&
-                        futimens(to.get(), times) == 0 && fsync(to.get()) == 0;
+                        futimens(to.get(), times) == 0 &&
+                        RunCallingBack([&] { return fsync(to.get()) == 0; }, between_steps);
     if (!copied) {
       unlink(temporary.c_str());
       return ReplaceResult::CopyFailed;
     }
     // The lock is held until the copy has its place; the flush above has reported any write
-    // error that closing could.
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
+    // error that closing could. The rename frees the replaced file's blocks, which for a large
+    // file takes a while.
+    if (!RunCallingBack([&] { return rename(temporary.c_str(), target.c_str()) == 0; },
+                        between_steps)) {
       unlink(temporary.c_str());
       return ReplaceResult::TargetNotReplaced;
     }

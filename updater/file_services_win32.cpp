@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "updater/calling_back.h"
 #include "updater/file_services.h"
 #include "updater/paths.h"
 #include "updater/system_error_win32.h"
@@ -256,7 +257,8 @@ class Win32FileServices final : public FileServices {
     const bool copied = CopyContent(from.get(), to.get(), between_steps) &&
                         SetTimeAndAttributes(to.get(), info.ftLastWriteTime,
                                              existing ? replaced : info.dwFileAttributes) &&
-                        FlushFileBuffers(to.get());
+                        RunCallingBack([&] { return FlushFileBuffers(to.get()) != 0; },
+                                       between_steps);
     // The target cannot go while it is a folder or is open without delete sharing. The latter
     // is asked first, as a delete would ask it, since not every file system (emulated or
     // remote) refuses to rename over a file in use. The copy is moved while it is still held,
