@@ -129,6 +129,9 @@ TEST_F(FileServicesTest, SystemMessagesAreInTheUsersLanguage) {
       {LANG_ENGLISH, "Sharing violation."},
       {LANG_SPANISH, "Violaci\xC3\xB3n de recurso compartido."},
   };
+  if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr) {
+    GTEST_SKIP() << "the texts are Wine's";
+  }
   const auto message = sharing_violation.find(PRIMARYLANGID(GetUserDefaultUILanguage()));
   if (message == sharing_violation.end()) GTEST_SKIP() << "no known text in this language";
   WriteFile(Path("list"), "a");
