@@ -82,7 +82,8 @@ class MadeUpFiles final : public FileServices {
     return std::make_unique<PieceSource>(list_, piece_);
   }
 
-  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target) override {
+  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target,
+                                const std::function<void()>&) override {
     Require(!source.empty() && !target.empty());
     return static_cast<ReplaceResult>(Hash(source + target) % 3);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,7 @@ struct PathInfo {
 
 enum class ReplaceResult {
   Replaced,
-  TargetNotReplaced,  // the new copy is complete but cannot take the target's place
+  TargetNotReplaced,  // the target cannot give way to the copy; it is as it was
   CopyFailed,         // the copy could not be made; the target is as it was
 };
 
@@ -45,10 +46,15 @@ class FileServices {
   // Throws when the file cannot be opened.
   virtual std::unique_ptr<ByteSource> OpenForReading(const std::string& path) = 0;
 
-  // Puts a copy of `source` (content, last-write time and permission bits) at `target`, whether
-  // or not a file is there, without ever leaving `target` half-written: the copy is completed
-  // beside the target first and then takes its place in one step.
-  virtual ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target) = 0;
+  // Puts a copy of `source` (content and last-write time) at `target`, whether or not a file is
+  // there, without ever leaving `target` half-written: the copy is completed beside the target
+  // first and then takes its place in one step. A file at `target` keeps its owner and
+  // permissions (its attributes on Windows); a new one takes the source's. A link at `target`
+  // is itself replaced: nothing is written where it points. `between_steps` is called after
+  // every megabyte copied and while the copy is flushed to disk, so that a caller can keep its
+  // window answering during a long copy.
+  virtual ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target,
+                                        const std::function<void()>& between_steps) = 0;
 };
 
 std::unique_ptr<FileServices> CreateNativeFileServices();

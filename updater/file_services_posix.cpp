@@ -1,15 +1,20 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "updater/calling_back.h"
 #include "updater/file_services.h"
 #include "updater/paths.h"
 
@@ -30,17 +35,12 @@ class FileDescriptor {
   ~FileDescriptor() {
     if (fd_ >= 0) close(fd_);
   }
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
 
   bool valid() const { return fd_ >= 0; }
   int get() const { return fd_; }
-  // Closes now and reports whether the close succeeded (a late write error shows up here).
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return close(fd) == 0;
-  }
 
  private:
   int fd_;
@@ -54,7 +54,7 @@ class PosixByteSource final : public ByteSource {
     for (;;) {
       const ssize_t got = read(fd_.get(), buffer, size);
       if (got >= 0) return static_cast<size_t>(got);
-      if (errno != EINTR) ThrowFileError("Cannot read", path_);
+      if (errno != EINTR) ThrowFileError("No se puede leer", path_);
     }
   }
 
@@ -74,50 +74,67 @@ bool WriteAll(int fd, const char* data, size_t size) {
   return true;
 }
 
-bool CopyByReadWrite(int from, int to) {
-  std::vector<char> buffer(kChunkSize);
+// Reads one chunk from `from` and writes it to `to`; returns how many bytes, 0 at the end, -1 on
+// an error.
+ssize_t CopyChunkByReadWrite(int from, int to, std::vector<char>& buffer) {
+  if (buffer.empty()) buffer.resize(kChunkSize);
   for (;;) {
     const ssize_t got = read(from, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) return true;
-    if (!WriteAll(to, buffer.data(), static_cast<size_t>(got))) return false;
+    if (got > 0 && !WriteAll(to, buffer.data(), static_cast<size_t>(got))) return -1;
+    return got;
   }
 }
 
-// Copies from both files' current offsets to the end of `from`, inside the kernel where the
-// file systems allow it.
-bool CopyContent(int from, int to, off_t size) {
+// Each chunk is handed to the disk as soon as it is written, and the one written a few chunks
+// before is waited for: the flush at the end then has little left to do, and a large copy does
+// not fill the memory with unwritten pages. Errors show in the flush at the end.
+void WriteBehind(int fd, off_t offset, off_t length) {
+  constexpr off_t kLag = 8 * static_cast<off_t>(kChunkSize);
+  sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
+  if (offset >= kLag) {
+    sync_file_range(
+        fd, offset - kLag, length,
+        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+  }
+}
+
+// Copies a chunk at a time from both files' current offsets to the end of `from`, inside the
+// kernel where the file systems allow it, calling `between_steps` after each chunk.
+bool CopyContent(int from, int to, off_t size, const std::function<void()>& between_steps) {
+  std::vector<char> buffer;
+  bool in_kernel = true;
   off_t copied = 0;
   for (;;) {
-    const ssize_t n = copy_file_range(from, nullptr, to, nullptr, kChunkSize, 0);
-    if (n > 0) {
-      copied += n;
-      continue;
+    ssize_t n = 0;
+    if (in_kernel) {
+      n = copy_file_range(from, nullptr, to, nullptr, kChunkSize, 0);
+      if (n < 0 && errno == EINTR) continue;
+      // Some file systems refuse the kernel copy, or report an early end for files whose data
+      // they produce on reading; the plain loop goes on from where it stopped.
+      const bool refused = n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
+                                     errno == EOPNOTSUPP);
+      if (refused || (n == 0 && copied < size)) {
+        in_kernel = false;
+        continue;
+      }
+    } else {
+      n = CopyChunkByReadWrite(from, to, buffer);
     }
-    if (n < 0 && errno == EINTR) continue;
-    // Some file systems refuse the kernel copy, or report an early end for files whose data
-    // they produce on reading; the plain loop goes on from where it stopped.
-    const bool refused = n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
-                                   errno == EOPNOTSUPP);
-    if (refused || (n == 0 && copied < size)) return CopyByReadWrite(from, to);
-    return n == 0;
+    if (n <= 0) return n == 0;
+    WriteBehind(to, copied, n);
+    copied += n;
+    between_steps();
   }
 }
 
 constexpr std::string_view kTemporaryMark = ".nur-tmp-";
-constexpr size_t kTemporarySuffixLength = 6;  // the XXXXXX that mkostemp fills
+constexpr size_t kTemporarySuffixLength = 6;  // random letters and digits
 
 // The temporary file's name for a target, before its random suffix: "." + name + mark.
 std::string TemporaryPrefix(const std::string& target) {
   const std::string_view name = FileName(target, PathSyntax::Posix);
   return "." + std::string(name.substr(0, kMaxNameInTemporary)) + std::string(kTemporaryMark);
-}
-
-// A name beside the target that a later clean-up can recognise.
-std::string TemporaryPattern(const std::string& target) {
-  return std::string(FolderPart(target, PathSyntax::Posix)) + TemporaryPrefix(target) +
-         std::string(kTemporarySuffixLength, 'X');
 }
 
 bool IsTemporaryOf(std::string_view name, std::string_view prefix) {
@@ -132,10 +149,48 @@ bool IsTemporaryOf(std::string_view name, std::string_view prefix) {
   return true;
 }
 
+std::string RandomSuffix() {
+  static constexpr std::string_view kLetters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<size_t> pick(0, kLetters.size() - 1);
+  std::string suffix(kTemporarySuffixLength, ' ');
+  for (char& c : suffix) c = kLetters[pick(random)];
+  return suffix;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A new file beside the target, made with `mode` (less the umask) and locked for as long as it
+// is open: a clean-up by another run leaves a locked temporary alone. A clean-up that took the
+// name between its creation and its lock has removed it; another name is tried then.
+// Returns an invalid descriptor when the folder takes no new file.
+FileDescriptor CreateTemporary(const std::string& target, mode_t mode, std::string& temporary) {
+  const std::string stem =
+      std::string(FolderPart(target, PathSyntax::Posix)) + TemporaryPrefix(target);
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    temporary = stem + RandomSuffix();
+    FileDescriptor fd(
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!fd.valid() && errno == EEXIST) continue;
+    if (!fd.valid()) break;
+    struct stat opened, named;
+    while (flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (fstat(fd.get(), &opened) == 0 && lstat(temporary.c_str(), &named) == 0 &&
+        SameFile(opened, named)) {
+      return fd;
+    }
+  }
+  return FileDescriptor(-1);
+}
+
 // A run killed between making its temporary copy and renaming it leaves the copy behind; the
-// next replacement of the same target removes it. Only regular files of exactly that name go.
-// Each folder is listed once a run, the first time a file in it is replaced, so that a run over
-// a folder of many files stays linear.
+// next replacement of the same target removes it. Only regular files of exactly that name go,
+// and only those that no live run holds locked. Each folder is listed once a run, the first time
+// a file in it is replaced, so that a run over a folder of many files stays linear.
 class StrayTemporaries {
  public:
   void RemoveFor(const std::string& target) {
@@ -145,14 +200,19 @@ class StrayTemporaries {
     const std::string prefix = TemporaryPrefix(target);
     std::erase_if(found->second, [&](const std::string& name) {
       if (!IsTemporaryOf(name, prefix)) return false;
-      const std::string path = folder + name;
-      struct stat info;
-      if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(path.c_str());
+      RemoveUnlessHeld(folder + name);
       return true;
     });
   }
 
  private:
+  static void RemoveUnlessHeld(const std::string& path) {
+    const FileDescriptor fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info;
+    if (!fd.valid() || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if (flock(fd.get(), LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
+  }
+
   static std::vector<std::string> ListCandidates(const std::string& folder) {
     std::vector<std::string> names;
     DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
@@ -189,6 +249,20 @@ bool Unchanged(int fd, const struct stat& before) {
          after.st_ctim.tv_nsec == before.st_ctim.tv_nsec;
 }
 
+// Gives the copy the replaced file's owner, group and permission bits. Where the owner cannot be
+// given (a run that is not root), the copy stays the runner's, with the file's group where the
+// runner belongs to it, and without set-user-ID or set-group-ID bits, which would then grant the
+// runner's rights: as cp leaves such a copy.
+bool TakeOwnerAndMode(int fd, const struct stat& replaced) {
+  mode_t mode = replaced.st_mode & 07777;
+  if (fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+    mode &= ~(S_ISUID | S_ISGID);
+    [[maybe_unused]] const bool group_given =
+        fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0;
+  }
+  return fchmod(fd, mode) == 0;
+}
+
 class PosixFileServices final : public FileServices {
  public:
   PathInfo Examine(const std::string& path) override {
@@ -205,30 +279,41 @@ class PosixFileServices final : public FileServices {
 
   std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) ThrowFileError("Cannot open", path);
+    if (fd < 0) ThrowFileError("No se puede abrir", path);
     return std::make_unique<PosixByteSource>(fd, path);
   }
 
-  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target) override {
+  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target,
+                                const std::function<void()>& between_steps) override {
     FileDescriptor from(open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info;
     if (!from.valid() || fstat(from.get(), &info) != 0) return ReplaceResult::CopyFailed;
 
+    // Only a regular file keeps what it was; a link, a pipe or nothing at the path is new.
+    struct stat replaced;
+    const bool existing = lstat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+
     stray_temporaries_.RemoveFor(target);
     DropCachedContent(target);
-    std::string temporary = TemporaryPattern(target);
-    FileDescriptor to(mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary;
+    FileDescriptor to = CreateTemporary(target, existing ? 0600 : info.st_mode & 0777, temporary);
     if (!to.valid()) return ReplaceResult::TargetNotReplaced;  // the folder takes no new file
 
     const struct timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
-    const bool copied = CopyContent(from.get(), to.get(), info.st_size) &&
-                        Unchanged(from.get(), info) && fchmod(to.get(), info.st_mode & 0777) == 0 &&
-                        futimens(to.get(), times) == 0 && fsync(to.get()) == 0 && to.Close();
+    const bool copied = CopyContent(from.get(), to.get(), info.st_size, between_steps) &&
+                        Unchanged(from.get(), info) &&
+                        (!existing || TakeOwnerAndMode(to.get(), replaced)) &&
+                        futimens(to.get(), times) == 0 &&
+                        RunCallingBack([&] { return fsync(to.get()) == 0; }, between_steps);
     if (!copied) {
       unlink(temporary.c_str());
       return ReplaceResult::CopyFailed;
     }
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
+    // The lock is held until the copy has its place; the flush above has reported any write
+    // error that closing could. The rename frees the replaced file's blocks, which for a large
+    // file takes a while.
+    if (!RunCallingBack([&] { return rename(temporary.c_str(), target.c_str()) == 0; },
+                        between_steps)) {
       unlink(temporary.c_str());
       return ReplaceResult::TargetNotReplaced;
     }

@@ -147,7 +147,7 @@ Pass::Step Pass::ProcessEntry(const std::string& line) {
 
 Pass::Step Pass::Replace(const std::string& source, const std::string& target, bool created) {
   const std::string file_name(FileName(target, kSyntax));
-  switch (files_.ReplaceWithCopy(source, target)) {
+  switch (files_.ReplaceWithCopy(source, target, [this] { host_.ProcessPendingEvents(); })) {
     case ReplaceResult::Replaced:
       record_.Updated(target, created);
       return kNext;

@@ -2,6 +2,7 @@
 
 #include "platform/win32/win32_api.h"
 
-// Failures of the Win32 API, thrown as std::system_error in the system's category.
+// Failures of the Win32 API, thrown as std::system_error with the system's message in the user's
+// language.
 [[noreturn]] void ThrowLastError(const char* what);    // from GetLastError
 void ThrowIfFailed(HRESULT result, const char* what);  // a COM result

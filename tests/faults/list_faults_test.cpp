@@ -20,8 +20,9 @@ class FailingListFiles final : public FileServices {
   FailingListFiles(int failing_open, size_t good_bytes)
       : failing_open_(failing_open), good_bytes_(good_bytes) {}
   PathInfo Examine(const std::string& path) override { return real_->Examine(path); }
-  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target) override {
-    return real_->ReplaceWithCopy(source, target);
+  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target,
+                                const std::function<void()>& between_steps) override {
+    return real_->ReplaceWithCopy(source, target, between_steps);
   }
   std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override {
     std::unique_ptr<ByteSource> real = real_->OpenForReading(path);
@@ -36,7 +37,7 @@ class FailingListFiles final : public FileServices {
         : real_(std::move(real)), good_(good) {}
     size_t Read(char* buffer, size_t size) override {
       if (good_ == 0) {
-        throw std::system_error(EIO, std::generic_category(), "Cannot read 'NURActualiza.ini'");
+        throw std::system_error(EIO, std::generic_category(), "No se puede leer 'NURActualiza.ini'");
       }
       const size_t got = real_->Read(buffer, std::min(size, good_));
       good_ -= got;
@@ -105,7 +106,7 @@ TEST(ListFaultTest, ListThatCannotBeRead) {
       ADD_FAILURE() << "the read error was swallowed";
     } catch (const std::exception& error) {
       EXPECT_EQ(DefaultErrorBoxText(error.what()),
-                "Cannot read 'NURActualiza.ini': Input/output error.");
+                "No se puede leer 'NURActualiza.ini': Input/output error.");
     }
     EXPECT_FALSE(host.closed);
     EXPECT_EQ(host.messages, std::vector<std::string>{});

@@ -37,9 +37,10 @@ class FaultyFiles final : public FileServices {
   std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override {
     return real_->OpenForReading(path);
   }
-  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target) override {
+  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target,
+                                const std::function<void()>& between_steps) override {
     before_replace_(source, target);
-    return real_->ReplaceWithCopy(source, target);
+    return real_->ReplaceWithCopy(source, target, between_steps);
   }
 
  private:
@@ -78,6 +79,54 @@ class ReplaceFaultTest : public ::testing::Test {
 
   Sandbox sandbox_;
 };
+
+// A second run, as a logon script and a scheduled run overlap, walks the same list while the
+// first is copying its big file: neither takes the other's temporary file for a leftover, so
+// both end without a warning, with every target new and nothing left beside them.
+TEST_F(ReplaceFaultTest, TwoRunsAtOnceBothEndWithoutAWarning) {
+  const FaultWorkspace workspace = MakeWorkspace(sandbox_ / "local");
+  workspace.Lay();
+  YesHost second(workspace.Executable());
+  bool second_ran = false;
+  // The real file layer; the copy of the big file starts the second run from within.
+  class Overlapping final : public FileServices {
+   public:
+    Overlapping(std::function<void()> second_run, std::string big)
+        : second_run_(std::move(second_run)), big_(std::move(big)) {}
+    PathInfo Examine(const std::string& path) override { return real_->Examine(path); }
+    std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override {
+      return real_->OpenForReading(path);
+    }
+    ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target,
+                                  const std::function<void()>& between_steps) override {
+      if (target != big_) return real_->ReplaceWithCopy(source, target, between_steps);
+      return real_->ReplaceWithCopy(source, target, [&] {
+        second_run_();
+        between_steps();
+      });
+    }
+
+   private:
+    std::function<void()> second_run_;
+    std::string big_;
+    std::unique_ptr<FileServices> real_ = CreateNativeFileServices();
+  } files(
+      [&] {
+        if (second_ran) return;
+        second_ran = true;
+        FormShow(second, *CreateNativeFileServices());
+      },
+      workspace.Target(1));
+
+  YesHost first(workspace.Executable());
+  FormShow(first, files);
+  ASSERT_TRUE(second_ran);
+  EXPECT_EQ(first.messages, std::vector<std::string>{});
+  EXPECT_EQ(second.messages, std::vector<std::string>{});
+  EXPECT_TRUE(first.closed && second.closed);
+  workspace.ExpectReplacedUpTo(3);
+  EXPECT_EQ(workspace.Temporaries(), std::vector<std::string>{});
+}
 
 TEST_F(ReplaceFaultTest, FileSizeLimitCutsTheCopyShort) {
   const FaultWorkspace workspace = MakeWorkspace(sandbox_ / "local");

@@ -1,15 +1,18 @@
 #include "updater/file_services.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <system_error>
 
 #include "file_services_test.h"
@@ -58,7 +61,7 @@ TEST_F(FileServicesTest, OpenAndReadErrorsNameTheFileAndTheReason) {
     files_->OpenForReading(Path("missing"));
     FAIL() << "no error";
   } catch (const std::system_error& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot open '" + Path("missing") + "': " +
+    EXPECT_EQ(std::string(e.what()), "No se puede abrir '" + Path("missing") + "': " +
                                          std::generic_category().message(ENOENT));
   }
   MakeFolder(Path("folder"));
@@ -68,7 +71,7 @@ TEST_F(FileServicesTest, OpenAndReadErrorsNameTheFileAndTheReason) {
     folder->Read(buffer, sizeof buffer);
     FAIL() << "no error";
   } catch (const std::system_error& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot read '" + Path("folder") + "': " +
+    EXPECT_EQ(std::string(e.what()), "No se puede leer '" + Path("folder") + "': " +
                                          std::generic_category().message(EISDIR));
   }
 }
@@ -83,18 +86,24 @@ mode_t PermissionBits(const std::string& path) {
   return info.st_mode & 07777;
 }
 
-// A source newer than its target, and the target as it stood before a replacement.
+// A source newer than its target, and the target as it stood before a replacement. New files
+// are made under a umask that shows.
 class ReplaceTest : public FileServicesTest {
  protected:
+  static constexpr mode_t kSourceMode = 0751;
+  static constexpr mode_t kNewFileMode = kSourceMode & ~027;
+
   void SetUp() override {
+    umask_ = umask(027);
     WriteFile(Path("source"), "new content");
     SetModified(Path("source"), kBaseTime + 100, 123456789);
-    chmod(Path("source").c_str(), 0751);
+    chmod(Path("source").c_str(), kSourceMode);
     WriteFile(Path("target"), "old content, longer than the new one");
     SetModified(Path("target"), kBaseTime);
     chmod(Path("target").c_str(), 0600);
     old_time_ = ModifiedTime(Path("target"));
   }
+  void TearDown() override { umask(umask_); }
 
   void ExpectTargetUntouched() {
     EXPECT_EQ(ReadFile(Path("target")), "old content, longer than the new one");
@@ -103,32 +112,52 @@ class ReplaceTest : public FileServicesTest {
     EXPECT_TRUE(TemporaryFilesIn(sandbox_.path()).empty());
   }
 
-  void ExpectCopied(const std::string& source, const std::string& target) {
-    EXPECT_EQ(files_->ReplaceWithCopy(source, target), ReplaceResult::Replaced);
+  ReplaceResult Replace(const std::string& source, const std::string& target) {
+    return files_->ReplaceWithCopy(source, target, [] {});
+  }
+
+  // The target is a regular file with the source's content and time, and the given mode.
+  void ExpectCopied(const std::string& source, const std::string& target, mode_t mode) {
+    EXPECT_EQ(Replace(source, target), ReplaceResult::Replaced);
+    struct stat info {};
+    EXPECT_EQ(lstat(target.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << target;
     EXPECT_EQ(ReadFile(target), ReadFile(source));
     EXPECT_TRUE(ModifiedTime(target) == ModifiedTime(source));
-    EXPECT_EQ(PermissionBits(target), 0751u);
+    EXPECT_EQ(PermissionBits(target), mode) << target;
     EXPECT_TRUE(TemporaryFilesIn(sandbox_.path()).empty());
   }
 
   timespec old_time_{};
+  mode_t umask_ = 0;
 };
 
-TEST_F(ReplaceTest, CopiesContentTimeAndPermissionBits) {
+// A replaced file keeps its mode; a new one takes the source's, less the umask.
+TEST_F(ReplaceTest, CopiesContentAndTime) {
   const struct {
     std::string name;
     std::string content;
+    mode_t mode;
   } cases[] = {
-      {"target", ""},                                    // replaces a longer file
-      {"target", std::string(3 * 1024 * 1024 + 7, 'q')},
-      {"new-file", "created"},
-      {std::string(250, 'n'), "a name near the length limit"},
+      {"target", "", 0600},  // replaces a longer file
+      {"target", std::string(3 * 1024 * 1024 + 7, 'q'), 0600},
+      {"new-file", "created", kNewFileMode},
+      {std::string(250, 'n'), "a name near the length limit", kNewFileMode},
   };
   for (const auto& c : cases) {
     WriteFile(Path("source"), c.content);
     SetModified(Path("source"), kBaseTime + 100, 123456789);
-    ExpectCopied(Path("source"), Path(c.name));
+    ExpectCopied(Path("source"), Path(c.name), c.mode);
   }
+}
+
+// The copy calls back at least once a megabyte.
+TEST_F(ReplaceTest, CallsBackBetweenChunks) {
+  WriteFile(Path("source"), std::string(10 * 1024 * 1024 + 5, 'c'));
+  int calls = 0;
+  EXPECT_EQ(files_->ReplaceWithCopy(Path("source"), Path("target"), [&] { ++calls; }),
+            ReplaceResult::Replaced);
+  EXPECT_GE(calls, 10);
 }
 
 TEST_F(ReplaceTest, CopiesFromAnotherFileSystem) {
@@ -141,17 +170,28 @@ TEST_F(ReplaceTest, CopiesFromAnotherFileSystem) {
   WriteFile(other / "source", std::string(3 * 1024 * 1024 + 7, 'o'));
   SetModified(other / "source", kBaseTime + 100, 123456789);
   chmod((other / "source").c_str(), 0751);
-  ExpectCopied(other / "source", Path("target"));
+  ExpectCopied(other / "source", Path("new-file"), kNewFileMode);
 }
 
-// A target to be created needs only its folder, so a pipe or a link may stand at its path: the
-// copy takes its place, without waiting for a writer to the pipe or touching the linked file.
-TEST_F(ReplaceTest, APipeOrALinkAtTheTargetPathIsReplaced) {
+// A link or a pipe at the target's path gives way to a new file: nothing is written through the
+// link into the folder it points to, nor is the linked file's owner or mode taken, and no writer
+// to the pipe is waited for.
+TEST_F(ReplaceTest, ALinkOrAPipeAtTheTargetPathGivesWayToANewFile) {
+  MakeFolder(Path("elsewhere"));
+  WriteFile(Path("elsewhere/linked"), "kept");
+  SetModified(Path("elsewhere/linked"), kBaseTime);
+  chmod(Path("elsewhere/linked").c_str(), 0600);
+  symlink(Path("elsewhere/linked").c_str(), Path("link").c_str());
+  symlink(Path("elsewhere/missing").c_str(), Path("dangling").c_str());
   mkfifo(Path("pipe").c_str(), 0600);
-  WriteFile(Path("linked"), "kept");
-  symlink(Path("linked").c_str(), Path("link").c_str());
-  for (const char* name : {"pipe", "link"}) ExpectCopied(Path("source"), Path(name));
-  EXPECT_EQ(ReadFile(Path("linked")), "kept");
+  for (const char* name : {"link", "dangling", "pipe"}) {
+    ExpectCopied(Path("source"), Path(name), kNewFileMode);
+  }
+  EXPECT_EQ(ReadFile(Path("elsewhere/linked")), "kept");
+  EXPECT_TRUE((ModifiedTime(Path("elsewhere/linked")) == timespec{kBaseTime, 0}));
+  EXPECT_EQ(PermissionBits(Path("elsewhere/linked")), 0600u);
+  EXPECT_NE(access(Path("elsewhere/missing").c_str(), F_OK), 0);
+  EXPECT_TRUE(TemporaryFilesIn(Path("elsewhere")).empty());
 }
 
 TEST_F(ReplaceTest, AFolderAtTheTargetPathStays) {
@@ -159,7 +199,7 @@ TEST_F(ReplaceTest, AFolderAtTheTargetPathStays) {
     const std::string folder = Path(empty ? "empty-folder" : "full-folder");
     MakeFolder(folder);
     if (!empty) WriteFile(folder + "/inside", "kept");
-    EXPECT_EQ(files_->ReplaceWithCopy(Path("source"), folder), ReplaceResult::TargetNotReplaced);
+    EXPECT_EQ(Replace(Path("source"), folder), ReplaceResult::TargetNotReplaced);
     EXPECT_EQ(files_->Examine(folder).kind, Kind::Folder);
     if (!empty) {
       EXPECT_EQ(ReadFile(folder + "/inside"), "kept");
@@ -197,7 +237,7 @@ TEST_F(ReplaceTest, AnImmutableTargetOrFolderIsNotReplaced) {
     {
       const Immutable immutable(locked);
       if (!immutable.set()) GTEST_SKIP() << "the file system here has no immutable flag";
-      EXPECT_EQ(files_->ReplaceWithCopy(Path("source"), Path("target")),
+      EXPECT_EQ(Replace(Path("source"), Path("target")),
                 ReplaceResult::TargetNotReplaced);
     }
     ExpectTargetUntouched();
@@ -205,12 +245,13 @@ TEST_F(ReplaceTest, AnImmutableTargetOrFolderIsNotReplaced) {
 }
 
 TEST_F(ReplaceTest, AMissingSourceIsAFailedCopy) {
-  EXPECT_EQ(files_->ReplaceWithCopy(Path("missing"), Path("target")), ReplaceResult::CopyFailed);
+  EXPECT_EQ(Replace(Path("missing"), Path("target")), ReplaceResult::CopyFailed);
   ExpectTargetUntouched();
 }
 
 // What a killed run left beside its targets: each replacement removes its own target's strays,
-// and nothing that only looks like one.
+// and nothing that only looks like one, nor the temporary file of a live run, which holds it
+// locked.
 TEST_F(ReplaceTest, RemovesOnlyTheStrayTemporariesOfTheTargetItReplaces) {
   WriteFile(Path("other"), "other");
   const struct {
@@ -224,30 +265,32 @@ TEST_F(ReplaceTest, RemovesOnlyTheStrayTemporariesOfTheTargetItReplaces) {
       {".target.nur-tmp-AbC1234", false},     // suffix too long
       {".target.nur-tmp-AbC12!", false},      // not a letter or digit
       {"x.target.nur-tmp-AbC123", false},     // another prefix
+      {".target.nur-tmp-Live12", false},      // being written by another run
   };
   for (const auto& c : cases) WriteFile(Path(c.name), "stray");
+  const int live = open(Path(".target.nur-tmp-Live12").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(live, LOCK_EX), 0);
   MakeFolder(Path(".target.nur-tmp-Dir123"));  // a folder is never a stray
 
-  ASSERT_EQ(files_->ReplaceWithCopy(Path("source"), Path("target")), ReplaceResult::Replaced);
+  ASSERT_EQ(Replace(Path("source"), Path("target")), ReplaceResult::Replaced);
   for (const auto& c : cases) {
     EXPECT_EQ(access(Path(c.name).c_str(), F_OK) != 0, c.removed) << c.name;
   }
   EXPECT_EQ(access(Path(".target.nur-tmp-Dir123").c_str(), F_OK), 0);
 
   // The folder was listed once; a later replacement in it still finds its own strays.
-  ASSERT_EQ(files_->ReplaceWithCopy(Path("source"), Path("other")), ReplaceResult::Replaced);
+  ASSERT_EQ(Replace(Path("source"), Path("other")), ReplaceResult::Replaced);
   EXPECT_NE(access(Path(".other.nur-tmp-AbC123").c_str(), F_OK), 0);
+  close(live);
 }
 
-// Runs the replacement in a child process whose files may not grow beyond `limit` bytes.
-ReplaceResult ReplaceWithFileSizeLimit(const std::string& source, const std::string& target,
-                                       rlim_t limit) {
+// Runs the replacement in a child process, after `prepare` has set the child up.
+ReplaceResult ReplaceInChild(const std::string& source, const std::string& target,
+                             const std::function<void()>& prepare) {
   const pid_t child = fork();
   if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails with EFBIG
-    const rlimit fsize{limit, limit};
-    setrlimit(RLIMIT_FSIZE, &fsize);
-    _exit(static_cast<int>(CreateNativeFileServices()->ReplaceWithCopy(source, target)));
+    prepare();
+    _exit(static_cast<int>(CreateNativeFileServices()->ReplaceWithCopy(source, target, [] {})));
   }
   int status = 0;
   waitpid(child, &status, 0);
@@ -255,11 +298,71 @@ ReplaceResult ReplaceWithFileSizeLimit(const std::string& source, const std::str
   return static_cast<ReplaceResult>(WEXITSTATUS(status));
 }
 
+// Files may not grow beyond `limit` bytes.
+ReplaceResult ReplaceWithFileSizeLimit(const std::string& source, const std::string& target,
+                                       rlim_t limit) {
+  return ReplaceInChild(source, target, [limit] {
+    signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit then fails with EFBIG
+    const rlimit fsize{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &fsize);
+  });
+}
+
 TEST_F(ReplaceTest, ACopyCutShortLeavesTheOldTarget) {
   WriteFile(Path("source"), std::string(100000, 's'));
   EXPECT_EQ(ReplaceWithFileSizeLimit(Path("source"), Path("target"), 10000),
             ReplaceResult::CopyFailed);
   ExpectTargetUntouched();
+}
+
+// A replaced file keeps its owner, group and mode where the run may give them; a run that is not
+// root still replaces a file it cannot give away, which then becomes its own, without set-id
+// bits, as cp leaves such a copy.
+TEST_F(ReplaceTest, AReplacedFileKeepsItsOwnerAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to hand files to another user";
+  constexpr uid_t kRoot = 0, kNobody = 65534;
+  // The user's run needs its way into the sandbox and a folder it may write.
+  chmod(sandbox_.path().c_str(), 0755);
+  MakeFolder(Path("shared"));
+  chmod(Path("shared").c_str(), 0777);
+  chmod(Path("source").c_str(), 0644);
+  const struct {
+    const char* what;
+    bool as_nobody;
+    uid_t owner;
+    mode_t mode;
+    uid_t expected_owner;
+    mode_t expected_mode;
+  } cases[] = {
+      {"root keeps another's private file", false, kNobody, 0600, kNobody, 0600},
+      {"root keeps the execute bits", false, kRoot, 0755, kRoot, 0755},
+      {"root keeps the set-id bits", false, kNobody, 06755, kNobody, 06755},
+      {"a user replaces root's file", true, kRoot, 0666, kNobody, 0666},
+      {"a user drops root's set-id bits", true, kRoot, 06777, kNobody, 0777},
+      {"a user keeps its own file", true, kNobody, 0700, kNobody, 0700},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string target = Path("shared/target");
+    WriteFile(target, "old");
+    ASSERT_EQ(chown(target.c_str(), c.owner, c.owner), 0);
+    ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
+    const auto as = [&] {
+      if (c.as_nobody && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
+                          setuid(kNobody) != 0)) {
+        _exit(100);
+      }
+    };
+    EXPECT_EQ(ReplaceInChild(Path("source"), target, as), ReplaceResult::Replaced);
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(ReadFile(target), "new content");
+    EXPECT_TRUE(ModifiedTime(target) == ModifiedTime(Path("source")));
+    EXPECT_EQ(info.st_uid, c.expected_owner);
+    EXPECT_EQ(info.st_gid, c.expected_owner);
+    EXPECT_EQ(info.st_mode & 07777, c.expected_mode);
+    EXPECT_TRUE(TemporaryFilesIn(Path("shared")).empty());
+  }
 }
 
 }  // namespace

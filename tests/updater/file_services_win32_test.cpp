@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <system_error>
 
 #include "file_services_test.h"
@@ -113,21 +115,54 @@ TEST_F(FileServicesTest, OpenErrorsNameTheFile) {
       files_->OpenForReading(path);
       ADD_FAILURE() << "no error for " << path;
     } catch (const std::system_error& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("Cannot open '" + path + "': ", 0), 0u) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("No se puede abrir '" + path + "': ", 0), 0u)
+          << e.what();
     }
+  }
+}
+
+// The system's message in the user's language, after the program's own Spanish words: here for
+// a list that another program is writing, in the texts of Wine, where these tests run (a run in a
+// Spanish session is registered beside the usual one).
+TEST_F(FileServicesTest, SystemMessagesAreInTheUsersLanguage) {
+  const std::map<WORD, std::string> sharing_violation = {
+      {LANG_ENGLISH, "Sharing violation."},
+      {LANG_SPANISH, "Violaci\xC3\xB3n de recurso compartido."},
+  };
+  if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr) {
+    GTEST_SKIP() << "the texts are Wine's";
+  }
+  const auto message = sharing_violation.find(PRIMARYLANGID(GetUserDefaultUILanguage()));
+  if (message == sharing_violation.end()) GTEST_SKIP() << "no known text in this language";
+  WriteFile(Path("list"), "a");
+  const OpenFile writer(Path("list"), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  try {
+    files_->OpenForReading(Path("list"));
+    ADD_FAILURE() << "no error";
+  } catch (const std::system_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "No se puede abrir '" + Path("list") + "': " + message->second);
   }
 }
 
 // A source newer than its target, and the target as it stood before a replacement.
 class ReplaceTest : public FileServicesTest {
  protected:
+  static constexpr DWORD kShownAttributes =
+      FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  static constexpr DWORD kSourceAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
+
   void SetUp() override {
     WriteFile(Path("source"), "new content");
     SetModified(Path("source"), kBaseTime + 100, 123456700);
-    SetAttributes(Path("source"), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+    SetAttributes(Path("source"), kSourceAttributes);
     WriteFile(Path("target"), "old content, longer than the new one");
     SetModified(Path("target"), kBaseTime);
     old_time_ = ModifiedTime(Path("target"));
+  }
+
+  ReplaceResult Replace(const std::string& source, const std::string& target) {
+    return files_->ReplaceWithCopy(source, target, [] {});
   }
 
   void ExpectTargetUntouched() {
@@ -140,63 +175,121 @@ class ReplaceTest : public FileServicesTest {
   timespec old_time_{};
 };
 
-TEST_F(ReplaceTest, CopiesContentTimeAndAttributes) {
+// A replaced file keeps its attributes; a new one takes the source's.
+TEST_F(ReplaceTest, CopiesContentAndTime) {
   const struct {
     std::string name;
     std::string content;
+    std::optional<DWORD> existing;  // the attributes of the file replaced, if any
+    DWORD attributes;
   } cases[] = {
-      {"target", ""},  // replaces a longer file
-      {"target-large", std::string(3 * 1024 * 1024 + 7, 'q')},
-      {"new-file", "created"},
-      {std::string(240, 'n'), "a name near the length limit"},
+      {"target", "", FILE_ATTRIBUTE_NORMAL, 0},  // replaces a longer file
+      {"target", std::string(3 * 1024 * 1024 + 7, 'q'), FILE_ATTRIBUTE_NORMAL, 0},
+      {"hidden", "kept hidden", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM,
+       FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+      {"new-file", "created", std::nullopt, kSourceAttributes},
+      {std::string(240, 'n'), "a name near the length limit", std::nullopt, kSourceAttributes},
   };
   for (const auto& c : cases) {
     const std::string target = Path(c.name);
+    if (c.existing) {
+      WriteFile(target, "old");
+      SetAttributes(target, *c.existing);
+    }
     SetAttributes(Path("source"), FILE_ATTRIBUTE_NORMAL);
     WriteFile(Path("source"), c.content);
     SetModified(Path("source"), kBaseTime + 100, 123456700);
-    SetAttributes(Path("source"), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+    SetAttributes(Path("source"), kSourceAttributes);
 
-    EXPECT_EQ(files_->ReplaceWithCopy(Path("source"), target), ReplaceResult::Replaced);
+    EXPECT_EQ(Replace(Path("source"), target), ReplaceResult::Replaced) << c.name;
     EXPECT_EQ(ReadFile(target), c.content);
     EXPECT_EQ(ModifiedTime(target).tv_sec, kBaseTime + 100);
     EXPECT_EQ(ModifiedTime(target).tv_nsec, 123456700);
-    EXPECT_EQ(Attributes(target) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
-                                    FILE_ATTRIBUTE_SYSTEM),
-              DWORD{FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN});
+    EXPECT_EQ(Attributes(target) & kShownAttributes, c.attributes) << c.name;
     EXPECT_TRUE(TemporaryFilesIn(sandbox_.path()).empty());
     SetAttributes(target, FILE_ATTRIBUTE_NORMAL);  // the next case replaces it again
   }
 }
 
-// In use without delete sharing (as a delete would fail), or a folder.
+// A link at the target's path gives way to a new file; nothing is written where it points.
+TEST_F(ReplaceTest, ALinkAtTheTargetPathGivesWayToANewFile) {
+  MakeFolder(Path("elsewhere"));
+  WriteFile(Path("elsewhere\\linked"), "kept");
+  if (!CreateSymbolicLinkW(WideFromUtf8(Path("link")).c_str(),
+                           WideFromUtf8(Path("elsewhere\\linked")).c_str(),
+                           SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE)) {
+    GTEST_SKIP() << "no symbolic links here";
+  }
+  EXPECT_EQ(Replace(Path("source"), Path("link")), ReplaceResult::Replaced);
+  EXPECT_EQ(Attributes(Path("link")) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
+  EXPECT_EQ(ReadFile(Path("link")), "new content");
+  EXPECT_EQ(ReadFile(Path("elsewhere\\linked")), "kept");
+  EXPECT_TRUE(TemporaryFilesIn(sandbox_.path()).empty());
+}
+
+// In use without delete sharing, read-only (as a delete would fail), or a folder.
 TEST_F(ReplaceTest, ATargetThatCannotGoIsNotReplaced) {
   {
     const OpenFile in_use(Path("target"), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
-    EXPECT_EQ(files_->ReplaceWithCopy(Path("source"), Path("target")),
-              ReplaceResult::TargetNotReplaced);
+    EXPECT_EQ(Replace(Path("source"), Path("target")), ReplaceResult::TargetNotReplaced);
   }
+  ExpectTargetUntouched();
+
+  SetAttributes(Path("target"), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(Replace(Path("source"), Path("target")), ReplaceResult::TargetNotReplaced);
+  EXPECT_EQ(Attributes(Path("target")) & kShownAttributes, DWORD{FILE_ATTRIBUTE_READONLY});
+  SetAttributes(Path("target"), FILE_ATTRIBUTE_NORMAL);
   ExpectTargetUntouched();
 
   MakeFolder(Path("folder"));
   WriteFile(Path("folder\\inside"), "kept");
-  EXPECT_EQ(files_->ReplaceWithCopy(Path("source"), Path("folder")),
-            ReplaceResult::TargetNotReplaced);
+  EXPECT_EQ(Replace(Path("source"), Path("folder")), ReplaceResult::TargetNotReplaced);
   EXPECT_EQ(ReadFile(Path("folder\\inside")), "kept");
   EXPECT_TRUE(TemporaryFilesIn(sandbox_.path()).empty());
 
   // Once the other program lets go, the same replacement goes through.
-  EXPECT_EQ(files_->ReplaceWithCopy(Path("source"), Path("target")), ReplaceResult::Replaced);
+  EXPECT_EQ(Replace(Path("source"), Path("target")), ReplaceResult::Replaced);
 }
 
 // A source that is missing or that another program holds without read sharing.
 TEST_F(ReplaceTest, ASourceThatCannotBeReadIsAFailedCopy) {
-  EXPECT_EQ(files_->ReplaceWithCopy(Path("missing"), Path("target")), ReplaceResult::CopyFailed);
+  EXPECT_EQ(Replace(Path("missing"), Path("target")), ReplaceResult::CopyFailed);
   ExpectTargetUntouched();
 
   const OpenFile holder(Path("source"), GENERIC_READ, 0);
-  EXPECT_EQ(files_->ReplaceWithCopy(Path("source"), Path("target")), ReplaceResult::CopyFailed);
+  EXPECT_EQ(Replace(Path("source"), Path("target")), ReplaceResult::CopyFailed);
   ExpectTargetUntouched();
+}
+
+// What an interrupted run left beside its targets: each replacement removes its own target's
+// leftovers, read-only ones too, and nothing that only looks like one, nor the temporary file
+// that a live run holds open.
+TEST_F(ReplaceTest, RemovesOnlyTheLeftoversOfTheTargetItReplaces) {
+  WriteFile(Path("other"), "other");
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {".target.nur-tmp-1234-0", true},   // a leftover of the target
+      {".target.nur-tmp-88-12", true},    // another one, read-only below
+      {".other.nur-tmp-1234-0", false},   // a leftover of a file not replaced
+      {".target.nur-tmp-1234", false},    // no count
+      {".target.nur-tmp-1234-", false},   // an empty count
+      {".target.nur-tmp-12-3x", false},   // not a number
+      {"x.target.nur-tmp-1-0", false},    // another prefix
+      {".target.nur-tmp-77-0", false},    // being written by a live run
+  };
+  for (const auto& c : cases) WriteFile(Path(c.name), "stray");
+  SetAttributes(Path(".target.nur-tmp-88-12"), FILE_ATTRIBUTE_READONLY);
+  MakeFolder(Path(".target.nur-tmp-5-5"));  // a folder is never a leftover
+  {
+    const OpenFile live(Path(".target.nur-tmp-77-0"), GENERIC_WRITE, FILE_SHARE_DELETE);
+    ASSERT_EQ(Replace(Path("source"), Path("target")), ReplaceResult::Replaced);
+  }
+  for (const auto& c : cases) {
+    EXPECT_EQ(Attributes(Path(c.name)) == INVALID_FILE_ATTRIBUTES, c.removed) << c.name;
+  }
+  EXPECT_NE(Attributes(Path(".target.nur-tmp-5-5")), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

@@ -156,6 +156,7 @@ TEST(UpdatePassTest, SmallRunCallsTheWindowInOrder) {
   EXPECT_EQ(ws.host.calls, (Calls{"min 0", "max 3", "position 0", "pump", "pause 250",
                                   "label " + NativePath(".../app/prog.exe"), "pause 150",
                                   "pump", Confirmation(NativePath(".../app/prog.exe")),
+                                  "pump",  // from within the copy
                                   "position 1", "pump", "label " + NativePath(".../app/same.dat"),
                                   "pause 150", "pump", "position 2",
                                   "pump", "position 3", "pump", "pause 250", "close"}));
@@ -363,8 +364,8 @@ TEST(UpdatePassTest, ATargetThatCannotBeReplacedStopsTheWalk) {
   EXPECT_EQ(ws.recorded.lines,
             Calls{"Advertencia: No Se puede Actualizar el Archivo 'tool.exe'. Verifique que No se "
                   "Encuentre en Uso y Corra de Nuevo la Verificación de Nuevas Versiones."});
-  EXPECT_EQ(Calls(ws.host.calls.end() - 4, ws.host.calls.end()),
-            (Calls{Confirmation(NativePath(".../app/tool.exe")),
+  EXPECT_EQ(Calls(ws.host.calls.end() - 5, ws.host.calls.end()),
+            (Calls{Confirmation(NativePath(".../app/tool.exe")), "pump",
                    "warning Ok: No Se puede Actualizar el Archivo 'tool.exe'.\r\n\r\nVerifique que "
                    "No se Encuentre en Uso y Corra de Nuevo la Verificación de Nuevas Versiones.",
                    "pause 250", "close"}));
@@ -379,8 +380,10 @@ class FailingFiles : public FileServices {
  public:
   PathInfo Examine(const std::string& path) override { return real_->Examine(path); }
   std::unique_ptr<ByteSource> OpenForReading(const std::string& path) override;
-  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target) override {
-    return copy_fails ? ReplaceResult::CopyFailed : real_->ReplaceWithCopy(source, target);
+  ReplaceResult ReplaceWithCopy(const std::string& source, const std::string& target,
+                                const std::function<void()>& between_steps) override {
+    return copy_fails ? ReplaceResult::CopyFailed
+                      : real_->ReplaceWithCopy(source, target, between_steps);
   }
 
   bool copy_fails = false;
@@ -396,7 +399,7 @@ class SecondReadFails : public ByteSource {
   SecondReadFails(std::unique_ptr<ByteSource> real, std::string path)
       : real_(std::move(real)), path_(std::move(path)) {}
   size_t Read(char* buffer, size_t size) override {
-    if (++reads_ == 2) throw std::system_error(EIO, std::generic_category(), "Cannot read '" + path_ + "'");
+    if (++reads_ == 2) throw std::system_error(EIO, std::generic_category(), "No se puede leer '" + path_ + "'");
     return real_->Read(buffer, size);
   }
 
@@ -512,7 +515,7 @@ TEST(DefaultErrorBoxTextTest, AppendsAFullStopAfterBytesThatSortAfterIt) {
     const char* message;
     const char* text;
   } cases[] = {
-      {"Cannot read 'x': Input/output error", "Cannot read 'x': Input/output error."},
+      {"No se puede leer 'x': Input/output error", "No se puede leer 'x': Input/output error."},
       {"Done.", "Done."},
       {"Why?", "Why?."},
       {"end-", "end-"},
