@@ -3,14 +3,14 @@
 #include <system_error>
 
 #include "updater/log_file.h"
+#include "updater/system_error_win32.h"
 #include "updater/wide_text_win32.h"
 
 namespace nur {
 namespace {
 
 [[noreturn]] void ThrowLogError(const std::string& path) {
-  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
-                          LogFailureText(path));
+  throw std::system_error(static_cast<int>(GetLastError()), Win32Category(), LogFailureText(path));
 }
 
 class Win32LogFile : public RecordSink {
