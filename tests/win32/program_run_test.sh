@@ -66,16 +66,7 @@ fi
 status=0
 wait "$RUN" || status=$?
 
-passed=0
-failed=0
-check() {  # check WHAT CONDITION...
-  local what=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 holds() { [ -f "$1" ] && [ "$(cat "$1")" = "$2" ] && [ "$(stat -c %Y "$1")" = "$(date -d "$3" +%s)" ]; }
 
 check "exit code 0, no dialog left waiting (was $status)" test "$status" -eq 0

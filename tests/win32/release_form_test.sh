@@ -16,16 +16,7 @@ trap 'rm -rf "$WORK"' EXIT
 { strings -a "$PROGRAM" && strings -a -el "$PROGRAM"; } >"$WORK/texts.txt" || exit 1
 "$OBJDUMP" -h "${PROGRAM%.exe}.debug" >"$WORK/debug_sections.txt" 2>&1
 
-passed=0
-failed=0
-check() {  # check WHAT CONDITION...
-  local what=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 header_says() { grep -qP "^$1\t+$2$" "$WORK/headers.txt"; }
 version_is() { header_says "Major$1" "$2" && header_says "Minor$1" "$3"; }
 resources_hold() { grep -qaF "$1" "$WORK/resources.bin"; }

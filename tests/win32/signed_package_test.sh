@@ -7,6 +7,7 @@
 set -uo pipefail
 PACKAGE=$1
 BUILD=$2
+. "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/checks.sh"
 
 for tool in openssl osslsigncode zip unzip sha256sum; do
   if ! command -v "$tool" >/dev/null; then
@@ -33,16 +34,6 @@ cd "$WORK" || exit 1
   exit 1
 }
 
-passed=0
-failed=0
-check() {  # check WHAT CONDITION...
-  local what=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
 # package NAME [VARIABLE=VALUE...]: makes the zip into NAME/ and unpacks it into NAME/unpacked/.
 package() {
   local name=$1

@@ -17,16 +17,7 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 win() { printf 'Z:%s' "${1//\//\\}"; }  # the Windows path Wine gives a file of this machine
 
-passed=0
-failed=0
-check() {  # check WHAT CONDITION...
-  local what=$1
-  shift
-  if "$@"; then passed=$((passed + 1)); else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 
 # A case folder with the program, two outdated targets (a.txt, b.txt) and a missing one to
 # create (ñ.txt), and the list's lines in $CASE/list.txt, CR LF ended, in UTF-8.
