@@ -218,7 +218,8 @@ LRESULT TfmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
       return 0;
     case WM_SYSCOLORCHANGE:
       colors_ = Win32SystemColors();
-      SendMessageW(ProgressCyl1->Handle(), message, wparam, lparam);  // as to a common control
+      // As to a common control; the notice may come while the window is still being made.
+      if (ProgressCyl1 != nullptr) SendMessageW(ProgressCyl1->Handle(), message, wparam, lparam);
       RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
       return 0;
     case WM_CLOSE:

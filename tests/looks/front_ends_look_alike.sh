@@ -52,6 +52,9 @@ Window 255 255 255
 WindowText 0 0 0
 ButtonText 0 0 0
 COLORS
+  # Those runs had no display: their Wine processes must be gone before the program runs on one,
+  # or its windows are made on a desktop without a display and cannot be created.
+  WINEPREFIX=$WINE_PREFIX /usr/lib/wine/wineserver -w
 }
 
 # make_workspace DIR SEPARATOR PREFIX: two files up to date and one outdated; the program asks about
@@ -99,6 +102,9 @@ capture() {
   convert "$OUT/$side.png" -crop "${BAR_W}x${BAR_H}+${BAR_X}+${BAR_Y}" +repage "$OUT/$side-bar.png"
   xdotool windowactivate --sync "$dialog" 2>/dev/null
   xdotool key --window "$dialog" Escape 2>/dev/null
+  # The dialog goes on the key's press; a release sent to a window already gone may be lost,
+  # and the server would then repeat the key into the next program's question.
+  xdotool keyup Escape 2>/dev/null
   for _ in $(seq $WAIT_TENTHS); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$APP_PID" 2>/dev/null && fail "$side: the program did not end on Cancel"
   wait "$APP_PID" 2>/dev/null
