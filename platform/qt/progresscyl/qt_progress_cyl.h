@@ -77,7 +77,9 @@ class QtProgressCyl : public QWidget, private pcyl::ControlHost {
   Q_PROPERTY(QColor textShadowColor READ textShadowColor WRITE setTextShadowColor)
 
  public:
-  enum CylinderEffect {
+  // Of a fixed type, like the control's own: a property editor or a stored form may write any
+  // number, which the setters refuse, and an enumeration without a fixed type cannot even hold.
+  enum CylinderEffect : int {
     ceFlat = pcyl::ceFlat,
     ceUltraLow = pcyl::ceUltraLow,
     ceLow = pcyl::ceLow,
@@ -86,20 +88,20 @@ class QtProgressCyl : public QWidget, private pcyl::ControlHost {
     ceMaximum = pcyl::ceMaximum
   };
   Q_ENUM(CylinderEffect)
-  enum FontEffect {
+  enum FontEffect : int {
     feNone = pcyl::feNone,
     feInvert = pcyl::feInvert,
     feShadowTopLeft = pcyl::feShadowTopLeft,
     feShadowBottomRight = pcyl::feShadowBottomRight
   };
   Q_ENUM(FontEffect)
-  enum FontOrientation {
+  enum FontOrientation : int {
     foLeftToRight = pcyl::foLeftToRight,
     foTopToBottom = pcyl::foTopToBottom,
     foBottomToTop = pcyl::foBottomToTop
   };
   Q_ENUM(FontOrientation)
-  enum BevelCut {
+  enum BevelCut : int {
     bvNone = pcyl::bvNone,
     bvLowered = pcyl::bvLowered,
     bvRaised = pcyl::bvRaised,
