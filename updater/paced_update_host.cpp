@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "updater/paced_wait.h"
+
 namespace nur {
 
 PacedUpdateHost::PacedUpdateHost(std::unique_ptr<EventLoop> loop, std::string executable_path,

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "updater/paced_wait.h"
+#include "updater/event_loop.h"
 #include "updater/update_host.h"
 
 namespace nur {

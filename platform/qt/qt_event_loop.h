@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "updater/paced_wait.h"
+#include "updater/event_loop.h"
 
 // The paced wait's event loop over the Qt application's event queue.
 class QtEventLoop : public nur::EventLoop {

@@ -2,6 +2,7 @@
 
 #include "platform/win32/win32_api.h"
 #include "platform/win32/win32_event_loop.h"
+#include "updater/paced_wait.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "updater/paced_wait.h"
+
 namespace {
 
 TEST(QtEventLoopTest, PauseHandlesEventsThatArriveDuringIt) {
