@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "updater/fields.h"
 #include "updater/list_encoding.h"
 #include "updater/paths.h"
 #include "updater/text_decoding.h"

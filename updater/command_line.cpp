@@ -1,6 +1,6 @@
 #include "updater/command_line.h"
 
-#include "updater/update_list.h"
+#include "updater/fields.h"
 #include "updater/version.h"
 
 namespace nur {

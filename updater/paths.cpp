@@ -1,6 +1,6 @@
 #include "updater/paths.h"
 
-#include "updater/update_list.h"
+#include "updater/fields.h"
 
 namespace nur {
 namespace {

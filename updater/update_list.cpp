@@ -1,8 +1,8 @@
 #include "updater/update_list.h"
 
-#include <algorithm>
 #include <cstring>
 
+#include "updater/fields.h"
 #include "updater/file_services.h"
 #include "updater/list_encoding.h"
 
@@ -11,8 +11,6 @@ namespace {
 
 constexpr size_t kBlockSize = 64 * 1024;
 constexpr char kEndOfList = 26;
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // The first CR, LF or byte 26 in [begin, end), or end. Memchr scans over a shrinking range
 // rather than a byte loop: a list may have a hundred thousand lines, and each is read twice
@@ -27,39 +25,6 @@ const char* LineStop(const char* begin, const char* end) {
 }
 
 }  // namespace
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
-int FieldCount(std::string_view text, char separator) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.end(), separator));
-}
-
-std::string ExtractField(int index, std::string_view text, char separator) {
-  if (index < 1) return {};
-  int number = 0;
-  size_t start = 0;
-  for (;;) {
-    const size_t stop = std::min(text.find(separator, start), text.size());
-    const std::string_view piece = text.substr(start, stop - start);
-    if (number == 0 || !piece.empty()) {
-      if (++number == index) return std::string(Trim(piece));
-    }
-    if (stop == text.size()) return {};
-    start = stop + 1;
-  }
-}
 
 LineKind ClassifyLine(std::string_view line) {
   if (Trim(line).empty()) return LineKind::Blank;

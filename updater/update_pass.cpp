@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "updater/command_line.h"
+#include "updater/fields.h"
 #include "updater/list_encoding.h"
 #include "updater/paths.h"
 #include "updater/text_decoding.h"
