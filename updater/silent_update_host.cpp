@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "updater/pass_run.h"
+#include "updater/update_pass.h"
 
 namespace nur {
 

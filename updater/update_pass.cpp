@@ -1,5 +1,6 @@
 #include "updater/update_pass.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -178,6 +179,16 @@ ExitCode FormShow(UpdateHost& host, FileServices& files) {
 std::string DefaultErrorBoxText(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
   return message;
+}
+
+ExitCode RunUpdatePass(UpdateHost& host, RunRecord& record) {
+  try {
+    const std::unique_ptr<FileServices> files = CreateNativeFileServices();
+    return FormShow(host, *files, record);
+  } catch (const std::exception& error) {
+    record.Error(DefaultErrorBoxText(error.what()));
+    throw;
+  }
 }
 
 }  // namespace nur

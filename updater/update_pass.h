@@ -21,4 +21,8 @@ ExitCode FormShow(UpdateHost& host, FileServices& files);
 // The default error box's text: the message, with "." appended when its last byte sorts after ".".
 std::string DefaultErrorBoxText(const std::string& message);
 
+// The update pass over the platform's own file services, written to `record`. An error
+// escaping the pass is put in the record and passed on.
+ExitCode RunUpdatePass(UpdateHost& host, RunRecord& record);
+
 }  // namespace nur

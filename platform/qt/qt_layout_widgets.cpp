@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "platform/qt/qt_system_colors.h"
-#include "updater/panel_bevel.h"
+#include "updater/window/panel_bevel.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/qt/qt_message_dialog.h"
 #include "platform/qt/qt_screen_centre.h"
-#include "updater/main_window_layout.h"
+#include "updater/window/main_window_layout.h"
 
 namespace {
 

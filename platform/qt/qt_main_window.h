@@ -9,8 +9,8 @@
 
 #include "platform/qt/qt_layout_widgets.h"
 #include "progresscyl/qt_progress_cyl.h"
-#include "updater/pass_run.h"
 #include "updater/update_host.h"
+#include "updater/window/pass_run.h"
 
 // The program's only window: a borderless splash centred on the screen, built from the main
 // window's layout. Its first activation or exposure runs the update pass; closing it ends the

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_screen_centre.h"
-#include "updater/message_dialog.h"
+#include "updater/window/message_dialog.h"
 
 using nur::DialogButton;
 using nur::MessageType;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/qt/qt_event_loop.h"
-#include "updater/pass_run.h"
+#include "updater/window/pass_run.h"
 
 QtUpdateHost::QtUpdateHost(TfmMain& window, std::string executable_path,
                            std::vector<std::string> arguments)

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/qt/qt_main_window.h"
-#include "updater/paced_update_host.h"
+#include "updater/window/paced_update_host.h"
 
 // The update pass's view of the main window and of Qt.
 class QtUpdateHost : public nur::PacedUpdateHost {

@@ -2,8 +2,8 @@
 
 #include "platform/win32/win32_error.h"
 #include "platform/win32/win32_text_renderer.h"
-#include "updater/panel_bevel.h"
 #include "updater/wide_text_win32.h"
+#include "updater/window/panel_bevel.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/win32/win32_error.h"
 #include "platform/win32/win32_message_dialog.h"
 #include "platform/win32/win32_system_colors.h"
-#include "updater/main_window_layout.h"
 #include "updater/wide_text_win32.h"
+#include "updater/window/main_window_layout.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_layout_parts.h"
 #include "platform/win32/win32_progress_cyl.h"
-#include "updater/pass_run.h"
 #include "updater/update_host.h"
+#include "updater/window/pass_run.h"
 
 // The application's title: the task bar's text and the caption of the default error box.
 inline constexpr char kApplicationTitle[] = "NUR Actualiza";

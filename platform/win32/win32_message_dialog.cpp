@@ -5,8 +5,8 @@
 
 #include "platform/win32/win32_error.h"
 #include "platform/win32/win32_handles.h"
-#include "updater/message_dialog.h"
 #include "updater/wide_text_win32.h"
+#include "updater/window/message_dialog.h"
 
 using nur::DialogButton;
 using nur::MessageType;

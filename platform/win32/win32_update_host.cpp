@@ -8,8 +8,8 @@
 #include "platform/win32/win32_api.h"
 #include "platform/win32/win32_error.h"
 #include "platform/win32/win32_event_loop.h"
-#include "updater/pass_run.h"
 #include "updater/wide_text_win32.h"
+#include "updater/window/pass_run.h"
 
 Win32UpdateHost::Win32UpdateHost(TfmMain& window, std::string executable_path,
                                  std::vector<std::string> arguments)

@@ -1,10 +1,6 @@
-#include "updater/pass_run.h"
+#include "updater/window/pass_run.h"
 
 #include <exception>
-#include <memory>
-
-#include "updater/file_services.h"
-#include "updater/update_pass.h"
 
 namespace nur {
 
@@ -38,16 +34,6 @@ bool PassRun::QueueClose() {
   if (close_queued_) return false;
   close_queued_ = true;
   return true;
-}
-
-ExitCode RunUpdatePass(UpdateHost& host, RunRecord& record) {
-  try {
-    const std::unique_ptr<FileServices> files = CreateNativeFileServices();
-    return FormShow(host, *files, record);
-  } catch (const std::exception& error) {
-    record.Error(DefaultErrorBoxText(error.what()));
-    throw;
-  }
 }
 
 }  // namespace nur

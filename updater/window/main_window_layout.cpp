@@ -1,4 +1,4 @@
-#include "updater/main_window_layout.h"
+#include "updater/window/main_window_layout.h"
 
 #include <cstdint>
 #include <stdexcept>

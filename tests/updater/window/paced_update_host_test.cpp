@@ -1,4 +1,4 @@
-#include "updater/paced_update_host.h"
+#include "updater/window/paced_update_host.h"
 
 #include <gtest/gtest.h>
 

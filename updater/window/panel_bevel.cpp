@@ -1,4 +1,4 @@
-#include "updater/panel_bevel.h"
+#include "updater/window/panel_bevel.h"
 
 namespace nur {
 

@@ -1,4 +1,4 @@
-#include "updater/message_dialog.h"
+#include "updater/window/message_dialog.h"
 
 #include <algorithm>
 #include <string_view>

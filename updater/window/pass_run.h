@@ -7,6 +7,7 @@
 
 #include "updater/run_record.h"
 #include "updater/update_host.h"
+#include "updater/update_pass.h"
 
 namespace nur {
 
@@ -46,10 +47,6 @@ class PassRun {
   bool end_requested_ = false;
   bool close_queued_ = false;
 };
-
-// The update pass over the platform's own file services, written to `record`. An error
-// escaping the pass is put in the record and passed on.
-ExitCode RunUpdatePass(UpdateHost& host, RunRecord& record);
 
 // The main window's activation handler: the update pass through a `Host` made for the window,
 // for a program at `executable_path` started with `arguments` (those after the program's own

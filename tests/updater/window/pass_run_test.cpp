@@ -1,4 +1,4 @@
-#include "updater/pass_run.h"
+#include "updater/window/pass_run.h"
 
 #include <gtest/gtest.h>
 
