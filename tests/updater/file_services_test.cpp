@@ -2,14 +2,37 @@
 #include "file_services_test.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace nur {
 namespace {
 
 using testing::kBaseTime;
+using testing::MakeFolder;
+using testing::ModifiedTime;
 using testing::ReadFile;
+using testing::SetModified;
 using testing::TemporaryFilesIn;
 using testing::WriteFile;
+
+using Kind = PathInfo::Kind;
+
+TEST_F(FileServicesTest, ExamineTellsFilesFromFoldersAndFromNothing) {
+  File("file", kBaseTime);
+  File("before-1980", 0);
+  MakeFolder(Path("folder"));
+
+  const struct {
+    std::string path;
+    Kind kind;
+  } cases[] = {
+      {Path("file"), Kind::File},           {Path("folder"), Kind::Folder},
+      {Path("folder/"), Kind::Folder},      {Path("before-1980"), Kind::None},
+      {Path("missing"), Kind::None},        {"", Kind::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(files_->Examine(c.path).kind, c.kind) << c.path;
+}
 
 TEST_F(FileServicesTest, DatesCompareByTwoSecondSteps) {
   const FileDate base = files_->Examine(File("base", kBaseTime)).date;
@@ -27,6 +50,53 @@ TEST_F(FileServicesTest, OpenForReadingReadsTheWholeFile) {
   char buffer[65536];
   while (const size_t n = source->Read(buffer, sizeof buffer)) read.append(buffer, n);
   EXPECT_EQ(read, content);
+}
+
+// A replacement copies the source's content and last-write time, over a longer file, over a
+// large one, or where there was none.
+TEST_F(FileServicesTest, ReplaceCopiesContentAndTime) {
+  const struct {
+    std::string target;
+    std::string content;
+    bool existing;
+  } cases[] = {
+      {"longer", "", true},
+      {"large", std::string(3 * 1024 * 1024 + 7, 'q'), true},
+      {"new-file", "created", false},
+  };
+  for (const auto& c : cases) {
+    if (c.existing) {
+      WriteFile(Path(c.target), "old content, longer than the new one");
+      SetModified(Path(c.target), kBaseTime);
+    }
+    WriteFile(Path("source"), c.content);
+    SetModified(Path("source"), kBaseTime + 100, 123456700);  // held by Windows' 100 ns clock too
+
+    EXPECT_EQ(files_->ReplaceWithCopy(Path("source"), Path(c.target), [] {}),
+              ReplaceResult::Replaced)
+        << c.target;
+    EXPECT_EQ(ReadFile(Path(c.target)), c.content);
+    EXPECT_EQ(ModifiedTime(Path(c.target)).tv_sec, kBaseTime + 100);
+    EXPECT_EQ(ModifiedTime(Path(c.target)).tv_nsec, 123456700);
+    EXPECT_TRUE(TemporaryFilesIn(sandbox_.path()).empty());
+  }
+}
+
+TEST_F(FileServicesTest, AFolderAtTheTargetPathStays) {
+  WriteFile(Path("source"), "new content");
+  for (const bool empty : {true, false}) {
+    const std::string folder = empty ? "empty-folder" : "full-folder";
+    MakeFolder(Path(folder));
+    if (!empty) WriteFile(Path(folder + "/inside"), "kept");
+    EXPECT_EQ(files_->ReplaceWithCopy(Path("source"), Path(folder), [] {}),
+              ReplaceResult::TargetNotReplaced)
+        << folder;
+    EXPECT_EQ(files_->Examine(Path(folder)).kind, Kind::Folder);
+    if (!empty) {
+      EXPECT_EQ(ReadFile(Path(folder + "/inside")), "kept");
+    }
+    EXPECT_TRUE(TemporaryFilesIn(sandbox_.path()).empty());
+  }
 }
 
 // A second run replaces the file while the first is still writing its copy of it: neither takes
