@@ -5,6 +5,7 @@
 
 #include "progress_control/paint_canvas.h"
 #include "progress_control/progress_cyl.h"
+#include "progress_control/text_renderer.h"
 
 namespace pcyl {
 

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "progress_control/text_font.h"
+#include "progress_control/text_renderer.h"
 
 // Measures and draws the control's caption with Qt: a QFont built from the logical font
 // description, drawn straight into the FrameBuffer's bytes with QPainter.
