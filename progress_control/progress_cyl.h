@@ -186,16 +186,24 @@ class TProgressCyl {
   int ShadowOffset() const { return shadow_offset_; }
   const FrameBuffer* TextMask() const { return text_mask_.get(); }
 
-  // --- Operations shared between the parts of the control ------------------------------------
-  bool CalcRects();
-  void UpdateLayout();
-  void RecalcColors();
-  void SelectFrameColors();
+  // The caption as it is shown now: the done text at 100 %, else the percentage and Text.
   std::string ProgressCaption() const;
+  // The caption's font, before the paint sets its direction.
   LogFont BuildTextFont() const;
 
  private:
   class ScaledLayout;
+  friend class TPCColorStyle;  // a style write recomputes the colours it lights (RecalcColors)
+
+  struct FrameRects {
+    InsetRect outer, bevel, inner;
+  };
+  FrameRects RectsForBounds() const;  // the three rectangles for the current bounds and frames
+  // Sets the rectangles for the current bounds; false when the control or a rectangle is empty.
+  bool CalcRects();
+  void UpdateLayout();  // LayOut, then the position again in the new layout
+  void RecalcColors();
+  void SelectFrameColors();
   void Refresh();
   void NotifyHost();
   bool HostPaintsParts() const { return host_ != nullptr && host_->PaintsExposedParts(); }
@@ -210,7 +218,8 @@ class TProgressCyl {
   void ChangeFrameValue(T& field, T value, bool in_range);  // border and bevel writes
   ChannelFactors ComputeFactors(TColor color, const TPCColorStyle& style) const;
   void ComputeBevelColors();
-  void UpdateTextEffect(bool rebuild, bool mask_in_use);
+  void BuildCaptionResources();
+  void DropCaptionResources();
   void PaintHorizontal(PaintCanvas& canvas);
   void PaintVertical(PaintCanvas& canvas);
   void PaintFrames(PaintCanvas& canvas);

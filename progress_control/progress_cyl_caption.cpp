@@ -81,24 +81,32 @@ CaptionLayout OnCanvas(CaptionLayout layout, const PaintCanvas& canvas) {
 
 void TProgressCyl::SetShowText(bool value) {
   if (value == show_text_) return;
-  const bool was_shown = show_text_;
   show_text_ = value;
-  UpdateTextEffect(was_shown, font_effect_ == feInvert);
+  if (show_text_)
+    BuildCaptionResources();
+  else
+    DropCaptionResources();
   Refresh();
 }
 
 void TProgressCyl::SetFontEffect(TFontEffect value) {
   if (value == font_effect_) return;
-  const bool was_inverting = font_effect_ == feInvert;
   font_effect_ = value;
   AppearanceChanged();
-  UpdateTextEffect(show_text_, was_inverting);
+  if (show_text_) {
+    DropCaptionResources();
+    BuildCaptionResources();
+  }
+  Refresh();
 }
 
 void TProgressCyl::SetFontOrientation(TFontOrientation value) {
   if (value == font_orientation_) return;
   font_orientation_ = value;
-  UpdateTextEffect(show_text_, font_effect_ == feInvert);
+  if (show_text_) {
+    DropCaptionResources();
+    BuildCaptionResources();
+  }
   Refresh();
 }
 
@@ -114,31 +122,29 @@ void TProgressCyl::SetTextDone(const std::string& value) {
   Refresh();
 }
 
-// rebuild: what was built for the caption may be stale (mask_in_use: a TextMask exists) and is
-// dropped, then built again if the caption is shown. Otherwise builds for the current effect.
-void TProgressCyl::UpdateTextEffect(bool rebuild, bool mask_in_use) {
-  if (rebuild) {
-    if (mask_in_use) text_mask_.reset();
-    if (show_text_) UpdateTextEffect(false, false);
-  } else if (show_text_) {
-    switch (font_effect_) {
-      case feInvert:
-        text_mask_ = std::make_unique<FrameBuffer>();
-        text_mask_->SetSize(frame_buffer_.Width(), frame_buffer_.Height());
-        break;
-      case feShadowTopLeft:
-        shadow_offset_ = -1;
-        break;
-      case feShadowBottomRight:
-        shadow_offset_ = 1;
-        break;
-      case feNone:
-        shadow_offset_ = 0;
-        break;
-    }
+// What the shown caption is drawn with: the inverting effect draws through a TextMask the size
+// of the picture, the others over a shadow this far off (none for feNone). A mask exists only
+// while the caption is shown inverting.
+void TProgressCyl::BuildCaptionResources() {
+  switch (font_effect_) {
+    case feInvert:
+      text_mask_ = std::make_unique<FrameBuffer>();
+      text_mask_->SetSize(frame_buffer_.Width(), frame_buffer_.Height());
+      break;
+    case feShadowTopLeft:
+      shadow_offset_ = -1;
+      break;
+    case feShadowBottomRight:
+      shadow_offset_ = 1;
+      break;
+    case feNone:
+      shadow_offset_ = 0;
+      break;
   }
-  Refresh();
 }
+
+// The shadow offset stays as it was: it is only read while the caption is shown.
+void TProgressCyl::DropCaptionResources() { text_mask_.reset(); }
 
 std::string TProgressCyl::ProgressCaption() const {
   if (!text_done_.empty() && percent_done_ == 100) return text_done_;
