@@ -188,8 +188,6 @@ class TProgressCyl {
 
   // The caption as it is shown now: the done text at 100 %, else the percentage and Text.
   std::string ProgressCaption() const;
-  // The caption's font, before the paint sets its direction.
-  LogFont BuildTextFont() const;
 
  private:
   class ScaledLayout;

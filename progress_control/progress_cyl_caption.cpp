@@ -1,7 +1,6 @@
 // The caption: the percentage (or the done-text) centred on the bar, drawn into the
 // FrameBuffer before it goes to the screen, plain, over a one-pixel shadow, or inverting the bar.
 #include <algorithm>
-#include <cstring>
 
 #include "progress_control/paint_canvas.h"
 #include "progress_control/progress_cyl.h"
@@ -10,20 +9,6 @@
 namespace pcyl {
 
 namespace {
-
-constexpr std::int32_t kWeightNormal = 400;
-constexpr std::int32_t kWeightBold = 700;
-
-// At most the field's size less its terminating zero, and never half of a UTF-8 sequence.
-void CopyFaceName(const std::string& name, char (&face)[32]) {
-  std::size_t length = std::min(name.size(), sizeof face - 1);
-  const auto continues = [&](std::size_t i) {
-    return (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80;
-  };
-  while (length > 0 && length < name.size() && continues(length)) --length;
-  std::memcpy(face, name.data(), length);
-  face[length] = '\0';
-}
 
 // Everything one caption paint needs, made afresh each time.
 struct CaptionLayout {
@@ -38,7 +23,7 @@ struct CaptionLayout {
 // Integer division truncates toward zero, so a caption wider than the control still centres.
 CaptionLayout LayOutCaption(const TProgressCyl& control, TextRenderer& renderer) {
   CaptionLayout layout;
-  layout.font = control.BuildTextFont();
+  layout.font = LogFontOf(control.Font());
   layout.caption = control.ProgressCaption();
   const TextSize size = renderer.Measure(layout.font, layout.caption);
   const int w = size.width;
@@ -149,20 +134,6 @@ void TProgressCyl::DropCaptionResources() { text_mask_.reset(); }
 std::string TProgressCyl::ProgressCaption() const {
   if (!text_done_.empty() && percent_done_ == 100) return text_done_;
   return std::to_string(percent_done_) + text_;
-}
-
-// Escapement and orientation depend on the caption's direction and are set by the paint step.
-LogFont TProgressCyl::BuildTextFont() const {
-  LogFont font;
-  font.lfHeight = font_.Height;
-  font.lfWidth = 0;
-  font.lfWeight = (font_.Style & fsBold) != 0 ? kWeightBold : kWeightNormal;
-  font.lfItalic = (font_.Style & fsItalic) != 0 ? 1 : 0;
-  font.lfUnderline = (font_.Style & fsUnderline) != 0 ? 1 : 0;
-  font.lfStrikeOut = (font_.Style & fsStrikeOut) != 0 ? 1 : 0;
-  font.lfCharSet = font_.Charset;
-  CopyFaceName(font_.Name, font.lfFaceName);
-  return font;
 }
 
 // The shadow goes first, so the caption lies over it.

@@ -52,4 +52,9 @@ struct LogFont {
   char lfFaceName[32] = {};  // at most 31 characters and a terminating zero
 };
 
+// The logical font a TFont is drawn with, the one rule for both front ends: its height, its
+// style as weight (700 bold, else 400) and flags, its charset and face (cut to the field, never
+// in the middle of a UTF-8 sequence). Escapement and orientation stay 0 for the caller to set.
+LogFont LogFontOf(const TFont& font);
+
 }  // namespace pcyl

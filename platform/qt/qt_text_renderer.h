@@ -14,4 +14,6 @@ class QtTextRenderer : public pcyl::TextRenderer {
 
   // The QFont a description stands for (exposed for the tests).
   static QFont ToQFont(const pcyl::LogFont& font);
+  // A description's weight, italic, underline and strike-out, set on a font.
+  static void SetStyle(const pcyl::LogFont& font, QFont& result);
 };
