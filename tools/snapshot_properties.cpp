@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "progress_control/published_properties.h"
 #include "tools/snapshot_values.h"
 
 namespace snapshot {
@@ -28,54 +29,58 @@ constexpr NamedValue kOrientations[] = {{"pbHorizontal", pcyl::pbHorizontal},
                                         {"pbVertical", pcyl::pbVertical}};
 constexpr NamedValue kProEffects[] = {{"peCustom", pcyl::peCustom}};
 
+// A published write given its value as text, one overload for each type a write takes; true
+// when written. The font and the styles are not written whole from one text (false): their
+// members are, by "Font.Style" and the like.
+bool Write(TProgressCyl& c, void (TProgressCyl::*write)(int), Text v) {
+  (c.*write)(ParseInt(v));
+  return true;
+}
+bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TColor), Text v) {
+  (c.*write)(ParseColor(v));
+  return true;
+}
+bool Write(TProgressCyl& c, void (TProgressCyl::*write)(bool), Text v) {
+  (c.*write)(ParseBool(v));
+  return true;
+}
+bool Write(TProgressCyl& c, void (TProgressCyl::*write)(const std::string&), Text v) {
+  (c.*write)(std::string(v));
+  return true;
+}
+bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TBevelCut), Text v) {
+  (c.*write)(pcyl::TBevelCut(ParseName(v, kBevelCuts)));
+  return true;
+}
+bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TCylinderEffect), Text v) {
+  (c.*write)(pcyl::TCylinderEffect(ParseName(v, kCylinderEffects)));
+  return true;
+}
+bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TFontEffect), Text v) {
+  (c.*write)(pcyl::TFontEffect(ParseName(v, kFontEffects)));
+  return true;
+}
+bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TFontOrientation), Text v) {
+  (c.*write)(pcyl::TFontOrientation(ParseName(v, kFontOrientations)));
+  return true;
+}
+bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TProgressBarOrientation), Text v) {
+  (c.*write)(pcyl::TProgressBarOrientation(ParseName(v, kOrientations)));
+  return true;
+}
+bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TProEffect), Text v) {
+  (c.*write)(pcyl::TProEffect(ParseName(v, kProEffects)));
+  return true;
+}
+bool Write(TProgressCyl&, void (TProgressCyl::*)(const pcyl::TFont&), Text) { return false; }
+bool Write(TProgressCyl&, void (TProgressCyl::*)(const pcyl::TPCColorStyle&), Text) {
+  return false;
+}
+
 template <typename Target>
 struct Setter {
   std::string_view name;
   void (*assign)(Target&, Text);
-};
-
-constexpr Setter<TProgressCyl> kControlProperties[] = {
-    {"Left", [](TProgressCyl& c, Text v) { c.SetLeft(ParseInt(v)); }},
-    {"Top", [](TProgressCyl& c, Text v) { c.SetTop(ParseInt(v)); }},
-    {"Width", [](TProgressCyl& c, Text v) { c.SetWidth(ParseInt(v)); }},
-    {"Height", [](TProgressCyl& c, Text v) { c.SetHeight(ParseInt(v)); }},
-    {"BackBorderColor", [](TProgressCyl& c, Text v) { c.SetBackBorderColor(ParseColor(v)); }},
-    {"BackColor", [](TProgressCyl& c, Text v) { c.SetBackColor(ParseColor(v)); }},
-    {"BevelColor", [](TProgressCyl& c, Text v) { c.SetBevelColor(ParseColor(v)); }},
-    {"BevelInner",
-     [](TProgressCyl& c, Text v) { c.SetBevelInner(pcyl::TBevelCut(ParseName(v, kBevelCuts))); }},
-    {"BevelOuter",
-     [](TProgressCyl& c, Text v) { c.SetBevelOuter(pcyl::TBevelCut(ParseName(v, kBevelCuts))); }},
-    {"BevelWidth", [](TProgressCyl& c, Text v) { c.SetBevelWidth(ParseInt(v)); }},
-    {"BorderWidth", [](TProgressCyl& c, Text v) { c.SetBorderWidth(ParseInt(v)); }},
-    {"Color", [](TProgressCyl& c, Text v) { c.SetColor(ParseColor(v)); }},
-    {"CylinderEffect",
-     [](TProgressCyl& c, Text v) {
-       c.SetCylinderEffect(pcyl::TCylinderEffect(ParseName(v, kCylinderEffects)));
-     }},
-    {"FontEffect", [](TProgressCyl& c,
-                      Text v) { c.SetFontEffect(pcyl::TFontEffect(ParseName(v, kFontEffects))); }},
-    {"FontOrientation",
-     [](TProgressCyl& c, Text v) {
-       c.SetFontOrientation(pcyl::TFontOrientation(ParseName(v, kFontOrientations)));
-     }},
-    {"FontShadowColor", [](TProgressCyl& c, Text v) { c.SetFontShadowColor(ParseColor(v)); }},
-    {"ForeColor", [](TProgressCyl& c, Text v) { c.SetForeColor(ParseColor(v)); }},
-    {"ForeLineColor", [](TProgressCyl& c, Text v) { c.SetForeLineColor(ParseColor(v)); }},
-    {"Max", [](TProgressCyl& c, Text v) { c.SetMax(ParseInt(v)); }},
-    {"Min", [](TProgressCyl& c, Text v) { c.SetMin(ParseInt(v)); }},
-    {"Orientation",
-     [](TProgressCyl& c, Text v) {
-       c.SetOrientation(pcyl::TProgressBarOrientation(ParseName(v, kOrientations)));
-     }},
-    {"Position", [](TProgressCyl& c, Text v) { c.SetPosition(ParseInt(v)); }},
-    {"ProEffect",
-     [](TProgressCyl& c, Text v) { c.SetProEffect(pcyl::TProEffect(ParseName(v, kProEffects))); }},
-    {"ShowText", [](TProgressCyl& c, Text v) { c.SetShowText(ParseBool(v)); }},
-    {"Text", [](TProgressCyl& c, Text v) { c.SetText(std::string(v)); }},
-    {"TextDone", [](TProgressCyl& c, Text v) { c.SetTextDone(std::string(v)); }},
-    {"Step", [](TProgressCyl& c, Text v) { c.SetStep(ParseInt(v)); }},
-    {"StopAtMax", [](TProgressCyl& c, Text v) { c.SetStopAtMax(ParseBool(v)); }},
 };
 
 constexpr Setter<pcyl::TPCColorStyle> kStyleValues[] = {
@@ -110,7 +115,11 @@ const Setter<Target>& Find(const Setter<Target> (&table)[N], Text member, Text n
 void Assign(TProgressCyl& control, Text name, Text value) {
   const std::size_t dot = name.find('.');
   if (dot == Text::npos) {
-    Find(kControlProperties, name, name).assign(control, value);
+    bool written = false;
+    pcyl::ForEachPublishedProperty([&](Text property, auto write) {
+      if (!written && SameName(name, property)) written = Write(control, write, value);
+    });
+    if (!written) throw AssignmentError("unknown property \"" + std::string(name) + "\"");
     return;
   }
   const Text group = name.substr(0, dot);
