@@ -1,6 +1,7 @@
 #include "tools/snapshot_properties.h"
 
 #include <string>
+#include <type_traits>
 
 #include "progress_control/published_properties.h"
 #include "tools/snapshot_values.h"
@@ -29,52 +30,61 @@ constexpr NamedValue kOrientations[] = {{"pbHorizontal", pcyl::pbHorizontal},
                                         {"pbVertical", pcyl::pbVertical}};
 constexpr NamedValue kProEffects[] = {{"peCustom", pcyl::peCustom}};
 
-// A published write given its value as text, one overload for each type a write takes; true
-// when written. The font and the styles are not written whole from one text (false): their
-// members are, by "Font.Style" and the like.
-bool Write(TProgressCyl& c, void (TProgressCyl::*write)(int), Text v) {
-  (c.*write)(ParseInt(v));
-  return true;
+// The text read as each type a published write takes.
+template <typename Value>
+Value Read(Text v);
+template <>
+int Read<int>(Text v) {
+  return ParseInt(v);
 }
-bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TColor), Text v) {
-  (c.*write)(ParseColor(v));
-  return true;
+template <>
+pcyl::TColor Read<pcyl::TColor>(Text v) {
+  return ParseColor(v);
 }
-bool Write(TProgressCyl& c, void (TProgressCyl::*write)(bool), Text v) {
-  (c.*write)(ParseBool(v));
-  return true;
+template <>
+bool Read<bool>(Text v) {
+  return ParseBool(v);
 }
-bool Write(TProgressCyl& c, void (TProgressCyl::*write)(const std::string&), Text v) {
-  (c.*write)(std::string(v));
-  return true;
+template <>
+std::string Read<std::string>(Text v) {
+  return std::string(v);
 }
-bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TBevelCut), Text v) {
-  (c.*write)(pcyl::TBevelCut(ParseName(v, kBevelCuts)));
-  return true;
+template <>
+pcyl::TBevelCut Read<pcyl::TBevelCut>(Text v) {
+  return pcyl::TBevelCut(ParseName(v, kBevelCuts));
 }
-bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TCylinderEffect), Text v) {
-  (c.*write)(pcyl::TCylinderEffect(ParseName(v, kCylinderEffects)));
-  return true;
+template <>
+pcyl::TCylinderEffect Read<pcyl::TCylinderEffect>(Text v) {
+  return pcyl::TCylinderEffect(ParseName(v, kCylinderEffects));
 }
-bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TFontEffect), Text v) {
-  (c.*write)(pcyl::TFontEffect(ParseName(v, kFontEffects)));
-  return true;
+template <>
+pcyl::TFontEffect Read<pcyl::TFontEffect>(Text v) {
+  return pcyl::TFontEffect(ParseName(v, kFontEffects));
 }
-bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TFontOrientation), Text v) {
-  (c.*write)(pcyl::TFontOrientation(ParseName(v, kFontOrientations)));
-  return true;
+template <>
+pcyl::TFontOrientation Read<pcyl::TFontOrientation>(Text v) {
+  return pcyl::TFontOrientation(ParseName(v, kFontOrientations));
 }
-bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TProgressBarOrientation), Text v) {
-  (c.*write)(pcyl::TProgressBarOrientation(ParseName(v, kOrientations)));
-  return true;
+template <>
+pcyl::TProgressBarOrientation Read<pcyl::TProgressBarOrientation>(Text v) {
+  return pcyl::TProgressBarOrientation(ParseName(v, kOrientations));
 }
-bool Write(TProgressCyl& c, void (TProgressCyl::*write)(pcyl::TProEffect), Text v) {
-  (c.*write)(pcyl::TProEffect(ParseName(v, kProEffects)));
-  return true;
+template <>
+pcyl::TProEffect Read<pcyl::TProEffect>(Text v) {
+  return pcyl::TProEffect(ParseName(v, kProEffects));
 }
-bool Write(TProgressCyl&, void (TProgressCyl::*)(const pcyl::TFont&), Text) { return false; }
-bool Write(TProgressCyl&, void (TProgressCyl::*)(const pcyl::TPCColorStyle&), Text) {
-  return false;
+
+// A published write given its value as text; true when written. The font and the styles are
+// not written whole from one text: their members are, by "Font.Style" and the like.
+template <typename Value>
+bool Write(TProgressCyl& control, void (TProgressCyl::*write)(Value), Text v) {
+  using Type = std::remove_cv_t<std::remove_reference_t<Value>>;
+  if constexpr (std::is_same_v<Type, pcyl::TFont> || std::is_same_v<Type, pcyl::TPCColorStyle>) {
+    return false;
+  } else {
+    (control.*write)(Read<Type>(v));
+    return true;
+  }
 }
 
 template <typename Target>
