@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/qt/qt_text_renderer.h"
+#include "progress_control/control_host.h"
 #include "progress_control/progress_cyl.h"
 
 namespace {

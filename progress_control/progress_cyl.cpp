@@ -176,13 +176,24 @@ void TProgressCyl::HandleSizeChange() {
 
 // --- Geometry --------------------------------------------------------------------------------
 
+// The bevel lies inside the outer bevel and the border line; the inner rectangle inside the
+// inner bevel.
+TProgressCyl::FrameRects TProgressCyl::RectsForBounds() const {
+  const std::int64_t bevel_inset = static_cast<std::int64_t>(bevel_width_) + border_width_;
+  return {{0, width_, height_},
+          MakeRect(bevel_inset, width_, height_),
+          MakeRect(bevel_inset + bevel_width_, width_, height_)};
+}
+
+// An empty bevel rectangle ends the check before the inner rectangle is stored: that one keeps
+// the value it had until the next layout.
 bool TProgressCyl::CalcRects() {
   if (width_ < 1 || height_ < 1) return false;
-  outer_rect_ = {0, width_, height_};
-  const std::int64_t bevel_inset = static_cast<std::int64_t>(bevel_width_) + border_width_;
-  bevel_rect_ = MakeRect(bevel_inset, width_, height_);
+  const FrameRects rects = RectsForBounds();
+  outer_rect_ = rects.outer;
+  bevel_rect_ = rects.bevel;
   if (bevel_rect_.Height() < 1 || bevel_rect_.Width() < 1) return false;
-  inner_rect_ = MakeRect(bevel_inset + bevel_width_, width_, height_);
+  inner_rect_ = rects.inner;
   return inner_rect_.Height() >= 1 && inner_rect_.Width() >= 1;
 }
 
@@ -192,10 +203,13 @@ void TProgressCyl::UpdateLayout() {
 }
 
 void TProgressCyl::LayOut() {
-  const std::int64_t bevel_inset = static_cast<std::int64_t>(bevel_width_) + border_width_;
-  outer_rect_ = {0, width_, height_};
-  bevel_rect_ = MakeRect(bevel_inset, width_, height_);
-  inner_rect_ = MakeRect(bevel_inset + bevel_width_, width_, height_);
+  const FrameRects rects = RectsForBounds();
+  outer_rect_ = rects.outer;
+  bevel_rect_ = rects.bevel;
+  inner_rect_ = rects.inner;
+  // The steps are whole-number divisions (the depth and the extent are both integers): the light
+  // changes by the same whole number of levels from one line to the next, and the remainder of
+  // the depth is never spread over the lines, as the bar's reference pictures were shaded.
   // A step whose divisor is not positive keeps its previous value.
   if (inner_rect_.Height() > 0)
     horizontal_step_ = static_cast<float>(shading_depth_ / inner_rect_.Height());

@@ -8,6 +8,7 @@
 
 #include "progress_control/color_style.h"
 #include "progress_control/colors.h"
+#include "progress_control/control_host.h"
 #include "progress_control/frame_buffer.h"
 #include "progress_control/text_font.h"
 
@@ -37,30 +38,6 @@ struct InsetRect {
     return a.inset == b.inset && a.right == b.right && a.bottom == b.bottom;
   }
   friend bool operator!=(const InsetRect& a, const InsetRect& b) { return !(a == b); }
-};
-
-class TProgressCyl;
-
-// What the control needs of the surface it is placed on (a Qt widget, a Win32 window, a
-// snapshot). A control without a host paints nothing on the screen.
-class ControlHost {
- public:
-  virtual ~ControlHost() = default;
-  // Immediate repaint: runs the control's Paint at once when it is showing; nothing otherwise.
-  virtual void Refresh(TProgressCyl& control) = 0;
-  // Paint's last step: copy the composed FrameBuffer to the screen at the control's origin.
-  virtual void CopyToScreen(const FrameBuffer& frame) = 0;
-  // The control's bounds were changed through its own properties.
-  virtual void BoundsChanged(int left, int top, int width, int height) = 0;
-  virtual TextRenderer& Text() = 0;
-
-  // A host that paints only what its screen exposes, at its screen's pixel density, asks the
-  // control for those parts (PaintPart) from its own repaint: the control then keeps no picture
-  // the size of its bounds, and its own Paint asks the host to repaint instead.
-  virtual bool PaintsExposedParts() const { return false; }
-  // A value, the range, the caption or the look may have changed: a host that mirrors them
-  // compares. Sent after every write that repaints and after every position write.
-  virtual void StateChanged(TProgressCyl& /*control*/) {}
 };
 
 struct PaintCanvas;  // the part of the picture a paint composes
@@ -209,16 +186,22 @@ class TProgressCyl {
   int ShadowOffset() const { return shadow_offset_; }
   const FrameBuffer* TextMask() const { return text_mask_.get(); }
 
-  // --- Operations shared between the parts of the control ------------------------------------
-  bool CalcRects();
-  void UpdateLayout();
-  void RecalcColors();
-  void SelectFrameColors();
+  // The caption as it is shown now: the done text at 100 %, else the percentage and Text.
   std::string ProgressCaption() const;
-  LogFont BuildTextFont() const;
 
  private:
   class ScaledLayout;
+  friend class TPCColorStyle;  // a style write recomputes the colours it lights (RecalcColors)
+
+  struct FrameRects {
+    InsetRect outer, bevel, inner;
+  };
+  FrameRects RectsForBounds() const;  // the three rectangles for the current bounds and frames
+  // Sets the rectangles for the current bounds; false when the control or a rectangle is empty.
+  bool CalcRects();
+  void UpdateLayout();  // LayOut, then the position again in the new layout
+  void RecalcColors();
+  void SelectFrameColors();
   void Refresh();
   void NotifyHost();
   bool HostPaintsParts() const { return host_ != nullptr && host_->PaintsExposedParts(); }
@@ -233,7 +216,8 @@ class TProgressCyl {
   void ChangeFrameValue(T& field, T value, bool in_range);  // border and bevel writes
   ChannelFactors ComputeFactors(TColor color, const TPCColorStyle& style) const;
   void ComputeBevelColors();
-  void UpdateTextEffect(bool rebuild, bool mask_in_use);
+  void BuildCaptionResources();
+  void DropCaptionResources();
   void PaintHorizontal(PaintCanvas& canvas);
   void PaintVertical(PaintCanvas& canvas);
   void PaintFrames(PaintCanvas& canvas);

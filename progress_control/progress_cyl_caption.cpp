@@ -1,28 +1,14 @@
 // The caption: the percentage (or the done-text) centred on the bar, drawn into the
 // FrameBuffer before it goes to the screen, plain, over a one-pixel shadow, or inverting the bar.
 #include <algorithm>
-#include <cstring>
 
 #include "progress_control/paint_canvas.h"
 #include "progress_control/progress_cyl.h"
+#include "progress_control/text_renderer.h"
 
 namespace pcyl {
 
 namespace {
-
-constexpr std::int32_t kWeightNormal = 400;
-constexpr std::int32_t kWeightBold = 700;
-
-// At most the field's size less its terminating zero, and never half of a UTF-8 sequence.
-void CopyFaceName(const std::string& name, char (&face)[32]) {
-  std::size_t length = std::min(name.size(), sizeof face - 1);
-  const auto continues = [&](std::size_t i) {
-    return (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80;
-  };
-  while (length > 0 && length < name.size() && continues(length)) --length;
-  std::memcpy(face, name.data(), length);
-  face[length] = '\0';
-}
 
 // Everything one caption paint needs, made afresh each time.
 struct CaptionLayout {
@@ -37,7 +23,7 @@ struct CaptionLayout {
 // Integer division truncates toward zero, so a caption wider than the control still centres.
 CaptionLayout LayOutCaption(const TProgressCyl& control, TextRenderer& renderer) {
   CaptionLayout layout;
-  layout.font = control.BuildTextFont();
+  layout.font = LogFontOf(control.Font());
   layout.caption = control.ProgressCaption();
   const TextSize size = renderer.Measure(layout.font, layout.caption);
   const int w = size.width;
@@ -80,24 +66,32 @@ CaptionLayout OnCanvas(CaptionLayout layout, const PaintCanvas& canvas) {
 
 void TProgressCyl::SetShowText(bool value) {
   if (value == show_text_) return;
-  const bool was_shown = show_text_;
   show_text_ = value;
-  UpdateTextEffect(was_shown, font_effect_ == feInvert);
+  if (show_text_)
+    BuildCaptionResources();
+  else
+    DropCaptionResources();
   Refresh();
 }
 
 void TProgressCyl::SetFontEffect(TFontEffect value) {
   if (value == font_effect_) return;
-  const bool was_inverting = font_effect_ == feInvert;
   font_effect_ = value;
   AppearanceChanged();
-  UpdateTextEffect(show_text_, was_inverting);
+  if (show_text_) {
+    DropCaptionResources();
+    BuildCaptionResources();
+  }
+  Refresh();
 }
 
 void TProgressCyl::SetFontOrientation(TFontOrientation value) {
   if (value == font_orientation_) return;
   font_orientation_ = value;
-  UpdateTextEffect(show_text_, font_effect_ == feInvert);
+  if (show_text_) {
+    DropCaptionResources();
+    BuildCaptionResources();
+  }
   Refresh();
 }
 
@@ -113,49 +107,33 @@ void TProgressCyl::SetTextDone(const std::string& value) {
   Refresh();
 }
 
-// rebuild: what was built for the caption may be stale (mask_in_use: a TextMask exists) and is
-// dropped, then built again if the caption is shown. Otherwise builds for the current effect.
-void TProgressCyl::UpdateTextEffect(bool rebuild, bool mask_in_use) {
-  if (rebuild) {
-    if (mask_in_use) text_mask_.reset();
-    if (show_text_) UpdateTextEffect(false, false);
-  } else if (show_text_) {
-    switch (font_effect_) {
-      case feInvert:
-        text_mask_ = std::make_unique<FrameBuffer>();
-        text_mask_->SetSize(frame_buffer_.Width(), frame_buffer_.Height());
-        break;
-      case feShadowTopLeft:
-        shadow_offset_ = -1;
-        break;
-      case feShadowBottomRight:
-        shadow_offset_ = 1;
-        break;
-      case feNone:
-        shadow_offset_ = 0;
-        break;
-    }
+// What the shown caption is drawn with: the inverting effect draws through a TextMask the size
+// of the picture, the others over a shadow this far off (none for feNone). A mask exists only
+// while the caption is shown inverting.
+void TProgressCyl::BuildCaptionResources() {
+  switch (font_effect_) {
+    case feInvert:
+      text_mask_ = std::make_unique<FrameBuffer>();
+      text_mask_->SetSize(frame_buffer_.Width(), frame_buffer_.Height());
+      break;
+    case feShadowTopLeft:
+      shadow_offset_ = -1;
+      break;
+    case feShadowBottomRight:
+      shadow_offset_ = 1;
+      break;
+    case feNone:
+      shadow_offset_ = 0;
+      break;
   }
-  Refresh();
 }
+
+// The shadow offset stays as it was: it is only read while the caption is shown.
+void TProgressCyl::DropCaptionResources() { text_mask_.reset(); }
 
 std::string TProgressCyl::ProgressCaption() const {
   if (!text_done_.empty() && percent_done_ == 100) return text_done_;
   return std::to_string(percent_done_) + text_;
-}
-
-// Escapement and orientation depend on the caption's direction and are set by the paint step.
-LogFont TProgressCyl::BuildTextFont() const {
-  LogFont font;
-  font.lfHeight = font_.Height;
-  font.lfWidth = 0;
-  font.lfWeight = (font_.Style & fsBold) != 0 ? kWeightBold : kWeightNormal;
-  font.lfItalic = (font_.Style & fsItalic) != 0 ? 1 : 0;
-  font.lfUnderline = (font_.Style & fsUnderline) != 0 ? 1 : 0;
-  font.lfStrikeOut = (font_.Style & fsStrikeOut) != 0 ? 1 : 0;
-  font.lfCharSet = font_.Charset;
-  CopyFaceName(font_.Name, font.lfFaceName);
-  return font;
 }
 
 // The shadow goes first, so the caption lies over it.

@@ -21,6 +21,7 @@
 
 #include "platform/qt/qt_system_colors.h"
 #include "platform/qt/qt_text_renderer.h"
+#include "progress_control/control_host.h"
 #include "progress_control/progress_cyl.h"
 #include "tools/snapshot_properties.h"
 #include "tools/snapshot_values.h"

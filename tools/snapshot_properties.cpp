@@ -1,7 +1,9 @@
 #include "tools/snapshot_properties.h"
 
 #include <string>
+#include <type_traits>
 
+#include "progress_control/published_properties.h"
 #include "tools/snapshot_values.h"
 
 namespace snapshot {
@@ -28,54 +30,67 @@ constexpr NamedValue kOrientations[] = {{"pbHorizontal", pcyl::pbHorizontal},
                                         {"pbVertical", pcyl::pbVertical}};
 constexpr NamedValue kProEffects[] = {{"peCustom", pcyl::peCustom}};
 
+// The text read as each type a published write takes.
+template <typename Value>
+Value Read(Text v);
+template <>
+int Read<int>(Text v) {
+  return ParseInt(v);
+}
+template <>
+pcyl::TColor Read<pcyl::TColor>(Text v) {
+  return ParseColor(v);
+}
+template <>
+bool Read<bool>(Text v) {
+  return ParseBool(v);
+}
+template <>
+std::string Read<std::string>(Text v) {
+  return std::string(v);
+}
+template <>
+pcyl::TBevelCut Read<pcyl::TBevelCut>(Text v) {
+  return pcyl::TBevelCut(ParseName(v, kBevelCuts));
+}
+template <>
+pcyl::TCylinderEffect Read<pcyl::TCylinderEffect>(Text v) {
+  return pcyl::TCylinderEffect(ParseName(v, kCylinderEffects));
+}
+template <>
+pcyl::TFontEffect Read<pcyl::TFontEffect>(Text v) {
+  return pcyl::TFontEffect(ParseName(v, kFontEffects));
+}
+template <>
+pcyl::TFontOrientation Read<pcyl::TFontOrientation>(Text v) {
+  return pcyl::TFontOrientation(ParseName(v, kFontOrientations));
+}
+template <>
+pcyl::TProgressBarOrientation Read<pcyl::TProgressBarOrientation>(Text v) {
+  return pcyl::TProgressBarOrientation(ParseName(v, kOrientations));
+}
+template <>
+pcyl::TProEffect Read<pcyl::TProEffect>(Text v) {
+  return pcyl::TProEffect(ParseName(v, kProEffects));
+}
+
+// A published write given its value as text; true when written. The font and the styles are
+// not written whole from one text: their members are, by "Font.Style" and the like.
+template <typename Value>
+bool Write(TProgressCyl& control, void (TProgressCyl::*write)(Value), Text v) {
+  using Type = std::remove_cv_t<std::remove_reference_t<Value>>;
+  if constexpr (std::is_same_v<Type, pcyl::TFont> || std::is_same_v<Type, pcyl::TPCColorStyle>) {
+    return false;
+  } else {
+    (control.*write)(Read<Type>(v));
+    return true;
+  }
+}
+
 template <typename Target>
 struct Setter {
   std::string_view name;
   void (*assign)(Target&, Text);
-};
-
-constexpr Setter<TProgressCyl> kControlProperties[] = {
-    {"Left", [](TProgressCyl& c, Text v) { c.SetLeft(ParseInt(v)); }},
-    {"Top", [](TProgressCyl& c, Text v) { c.SetTop(ParseInt(v)); }},
-    {"Width", [](TProgressCyl& c, Text v) { c.SetWidth(ParseInt(v)); }},
-    {"Height", [](TProgressCyl& c, Text v) { c.SetHeight(ParseInt(v)); }},
-    {"BackBorderColor", [](TProgressCyl& c, Text v) { c.SetBackBorderColor(ParseColor(v)); }},
-    {"BackColor", [](TProgressCyl& c, Text v) { c.SetBackColor(ParseColor(v)); }},
-    {"BevelColor", [](TProgressCyl& c, Text v) { c.SetBevelColor(ParseColor(v)); }},
-    {"BevelInner",
-     [](TProgressCyl& c, Text v) { c.SetBevelInner(pcyl::TBevelCut(ParseName(v, kBevelCuts))); }},
-    {"BevelOuter",
-     [](TProgressCyl& c, Text v) { c.SetBevelOuter(pcyl::TBevelCut(ParseName(v, kBevelCuts))); }},
-    {"BevelWidth", [](TProgressCyl& c, Text v) { c.SetBevelWidth(ParseInt(v)); }},
-    {"BorderWidth", [](TProgressCyl& c, Text v) { c.SetBorderWidth(ParseInt(v)); }},
-    {"Color", [](TProgressCyl& c, Text v) { c.SetColor(ParseColor(v)); }},
-    {"CylinderEffect",
-     [](TProgressCyl& c, Text v) {
-       c.SetCylinderEffect(pcyl::TCylinderEffect(ParseName(v, kCylinderEffects)));
-     }},
-    {"FontEffect", [](TProgressCyl& c,
-                      Text v) { c.SetFontEffect(pcyl::TFontEffect(ParseName(v, kFontEffects))); }},
-    {"FontOrientation",
-     [](TProgressCyl& c, Text v) {
-       c.SetFontOrientation(pcyl::TFontOrientation(ParseName(v, kFontOrientations)));
-     }},
-    {"FontShadowColor", [](TProgressCyl& c, Text v) { c.SetFontShadowColor(ParseColor(v)); }},
-    {"ForeColor", [](TProgressCyl& c, Text v) { c.SetForeColor(ParseColor(v)); }},
-    {"ForeLineColor", [](TProgressCyl& c, Text v) { c.SetForeLineColor(ParseColor(v)); }},
-    {"Max", [](TProgressCyl& c, Text v) { c.SetMax(ParseInt(v)); }},
-    {"Min", [](TProgressCyl& c, Text v) { c.SetMin(ParseInt(v)); }},
-    {"Orientation",
-     [](TProgressCyl& c, Text v) {
-       c.SetOrientation(pcyl::TProgressBarOrientation(ParseName(v, kOrientations)));
-     }},
-    {"Position", [](TProgressCyl& c, Text v) { c.SetPosition(ParseInt(v)); }},
-    {"ProEffect",
-     [](TProgressCyl& c, Text v) { c.SetProEffect(pcyl::TProEffect(ParseName(v, kProEffects))); }},
-    {"ShowText", [](TProgressCyl& c, Text v) { c.SetShowText(ParseBool(v)); }},
-    {"Text", [](TProgressCyl& c, Text v) { c.SetText(std::string(v)); }},
-    {"TextDone", [](TProgressCyl& c, Text v) { c.SetTextDone(std::string(v)); }},
-    {"Step", [](TProgressCyl& c, Text v) { c.SetStep(ParseInt(v)); }},
-    {"StopAtMax", [](TProgressCyl& c, Text v) { c.SetStopAtMax(ParseBool(v)); }},
 };
 
 constexpr Setter<pcyl::TPCColorStyle> kStyleValues[] = {
@@ -110,7 +125,11 @@ const Setter<Target>& Find(const Setter<Target> (&table)[N], Text member, Text n
 void Assign(TProgressCyl& control, Text name, Text value) {
   const std::size_t dot = name.find('.');
   if (dot == Text::npos) {
-    Find(kControlProperties, name, name).assign(control, value);
+    bool written = false;
+    pcyl::ForEachPublishedProperty([&](Text property, auto write) {
+      if (!written && SameName(name, property)) written = Write(control, write, value);
+    });
+    if (!written) throw AssignmentError("unknown property \"" + std::string(name) + "\"");
     return;
   }
   const Text group = name.substr(0, dot);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/qt/qt_system_colors.h"
+#include "platform/qt/qt_text_renderer.h"
 #include "updater/window/panel_bevel.h"
 
 namespace {
@@ -34,10 +35,7 @@ QFont LayoutFont(const pcyl::TFont& font) {
       [&](const QString& face) { return !installed.contains(face, Qt::CaseInsensitive); });
   result.setFamilies(present.isEmpty() ? faces : present);
   result.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
-  result.setBold((font.Style & pcyl::fsBold) != 0);
-  result.setItalic((font.Style & pcyl::fsItalic) != 0);
-  result.setUnderline((font.Style & pcyl::fsUnderline) != 0);
-  result.setStrikeOut((font.Style & pcyl::fsStrikeOut) != 0);
+  QtTextRenderer::SetStyle(pcyl::LogFontOf(font), result);
   return result;
 }
 

@@ -203,7 +203,7 @@ void QtProgressCyl::setBevelOuter(BevelCut cut) {
 }
 
 QFont QtProgressCyl::captionFont() const {
-  return QtTextRenderer::ToQFont(control_.BuildTextFont());
+  return QtTextRenderer::ToQFont(pcyl::LogFontOf(control_.Font()));
 }
 
 // A size in points becomes pixels at 96 per inch, the control's own measure.
@@ -249,7 +249,7 @@ QSize QtProgressCyl::sizeHint() const {
 
 // Room for the widest caption ("100%" or the done text) inside the frames and the bar's outline.
 QSize QtProgressCyl::minimumSizeHint() const {
-  const pcyl::LogFont font = control_.BuildTextFont();
+  const pcyl::LogFont font = pcyl::LogFontOf(control_.Font());
   const pcyl::TextSize full = text_renderer_->Measure(font, "100" + control_.Text());
   const pcyl::TextSize done = text_renderer_->Measure(font, control_.TextDone());
   const int frames = 2 * FrameInset();

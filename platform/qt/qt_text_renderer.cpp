@@ -31,6 +31,11 @@ QFont QtTextRenderer::ToQFont(const pcyl::LogFont& font) {
     const int cell = QFontMetrics(result).height();
     if (cell > 0) result.setPixelSize(std::max(1, font.lfHeight * font.lfHeight / cell));
   }
+  SetStyle(font, result);
+  return result;
+}
+
+void QtTextRenderer::SetStyle(const pcyl::LogFont& font, QFont& result) {
   // Both scales run from 100 (thin) to 900 (black), 400 normal, 700 bold; 0 means "don't care".
   if (font.lfWeight > 0) {
     result.setWeight(static_cast<QFont::Weight>(std::clamp<int>(font.lfWeight, 1, 1000)));
@@ -38,7 +43,6 @@ QFont QtTextRenderer::ToQFont(const pcyl::LogFont& font) {
   result.setItalic(font.lfItalic != 0);
   result.setUnderline(font.lfUnderline != 0);
   result.setStrikeOut(font.lfStrikeOut != 0);
-  return result;
 }
 
 pcyl::TextSize QtTextRenderer::Measure(const pcyl::LogFont& font, const std::string& text) {

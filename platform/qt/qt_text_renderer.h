@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "progress_control/text_font.h"
+#include "progress_control/text_renderer.h"
 
 // Measures and draws the control's caption with Qt: a QFont built from the logical font
 // description, drawn straight into the FrameBuffer's bytes with QPainter.
@@ -14,4 +14,6 @@ class QtTextRenderer : public pcyl::TextRenderer {
 
   // The QFont a description stands for (exposed for the tests).
   static QFont ToQFont(const pcyl::LogFont& font);
+  // A description's weight, italic, underline and strike-out, set on a font.
+  static void SetStyle(const pcyl::LogFont& font, QFont& result);
 };

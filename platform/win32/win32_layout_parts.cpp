@@ -34,14 +34,7 @@ HWND CreateStaticControl(HWND window, POINT origin, HFONT font, const std::wstri
 }  // namespace
 
 FontHandle CreateLayoutFont(const pcyl::TFont& font) {
-  LOGFONTW description{};
-  description.lfHeight = font.Height;
-  description.lfWeight = (font.Style & pcyl::fsBold) != 0 ? FW_BOLD : FW_NORMAL;
-  description.lfItalic = (font.Style & pcyl::fsItalic) != 0;
-  description.lfUnderline = (font.Style & pcyl::fsUnderline) != 0;
-  description.lfStrikeOut = (font.Style & pcyl::fsStrikeOut) != 0;
-  description.lfCharSet = font.Charset;
-  CopyFaceName(font.Name, description.lfFaceName);
+  const LOGFONTW description = WideLogFont(pcyl::LogFontOf(font));
   FontHandle handle(CreateFontIndirectW(&description));
   if (handle.get() == nullptr) ThrowLastError("CreateFontIndirect");
   return handle;

@@ -2,6 +2,7 @@
 
 #include "platform/win32/win32_api.h"
 #include "platform/win32/win32_text_renderer.h"
+#include "progress_control/control_host.h"
 #include "progress_control/progress_cyl.h"
 
 // The cylinder progress bar in a child window of its own: the state behind a window of the class

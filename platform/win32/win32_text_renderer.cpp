@@ -8,12 +8,17 @@
 #include "platform/win32/win32_dib.h"
 #include "updater/wide_text_win32.h"
 
+namespace {
+
+// A face name in UTF-16, cut to the field: at most 31 characters and the terminating zero.
 void CopyFaceName(std::string_view name, WCHAR (&face)[LF_FACESIZE]) {
   const std::wstring wide = nur::WideFromUtf8(name);
   const std::size_t length = std::min<std::size_t>(wide.size(), LF_FACESIZE - 1);
   std::copy_n(wide.begin(), length, face);
   face[length] = L'\0';
 }
+
+}  // namespace
 
 LOGFONTW WideLogFont(const pcyl::LogFont& font) {
   LOGFONTW result{};

@@ -5,10 +5,7 @@
 
 #include "platform/win32/win32_api.h"
 #include "platform/win32/win32_handles.h"
-#include "progress_control/text_font.h"
-
-// A face name in UTF-16, cut to the field: at most 31 characters and the terminating zero.
-void CopyFaceName(std::string_view name, WCHAR (&face)[LF_FACESIZE]);
+#include "progress_control/text_renderer.h"
 
 // The system's logical font for a description: every field as it is.
 LOGFONTW WideLogFont(const pcyl::LogFont& font);

@@ -164,7 +164,7 @@ TEST(CaptionTest, FontDescriptionFollowsTheFont) {
     font.Height = -20;
     font.Charset = ANSI_CHARSET;
     control.SetFont(font);
-    const LogFont description = control.BuildTextFont();
+    const LogFont description = LogFontOf(control.Font());
     EXPECT_EQ(description.lfWeight, c.weight) << c.style;
     EXPECT_EQ(description.lfItalic, c.italic) << c.style;
     EXPECT_EQ(description.lfUnderline, c.underline) << c.style;
@@ -191,7 +191,7 @@ TEST(CaptionTest, LongFaceNamesAreCutToTheField) {
     TFont font = control.Font();
     font.Name = c.name;
     control.SetFont(font);
-    const LogFont description = control.BuildTextFont();
+    const LogFont description = LogFontOf(control.Font());
     EXPECT_EQ(std::string(description.lfFaceName), c.face);
     EXPECT_EQ(description.lfFaceName[31], '\0');
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "progress_control/control_host.h"
 #include "progress_control/progress_cyl.h"
 
 namespace pcyl {

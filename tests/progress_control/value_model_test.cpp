@@ -270,7 +270,7 @@ TEST_F(ValueModelTest, CylinderEffectSetsTheShadingDepth) {
 
 TEST_F(ValueModelTest, EmptyInnerRectKeepsTheShadingSteps) {
   control.SetHeight(8);
-  EXPECT_FALSE(control.CalcRects());
+  EXPECT_EQ(control.InnerRect().Height(), 0);
   control.SetCylinderEffect(ceHigh);
   EXPECT_EQ(control.HorizontalStep(), 18.0f);
   control.SetMax(50);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "progress_control/control_host.h"
 #include "progress_control/progress_cyl.h"
 
 class QPainter;

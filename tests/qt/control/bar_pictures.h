@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include "platform/qt/qt_text_renderer.h"
+#include "progress_control/control_host.h"
 #include "progress_control/progress_cyl.h"
 
 // A control painted in memory with the Qt text renderer, for comparing pictures pixel by pixel.

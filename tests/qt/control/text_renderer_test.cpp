@@ -18,7 +18,7 @@ pcyl::LogFont Font(const char* face, std::int32_t height, std::int32_t weight = 
 }
 
 pcyl::TextSize MeasureCaption(pcyl::TProgressCyl& control, const std::string& caption) {
-  return QtTextRenderer().Measure(control.BuildTextFont(), caption);
+  return QtTextRenderer().Measure(pcyl::LogFontOf(control.Font()), caption);
 }
 
 TEST(QtTextRenderer, MeasuresTheBarCaptionLikeArialBold) {
