@@ -9,7 +9,7 @@ namespace {
 using namespace pcyl;
 
 TFont SansSerif(int height, TFontStyles style) {
-  return TFont{"MS Sans Serif", height, style, clWindowText, DEFAULT_CHARSET};
+  return TFont{"MS Sans Serif", height, style, clWindowText, kDefaultCharset};
 }
 
 const MainWindowLayout kMainWindow{
@@ -78,7 +78,7 @@ constexpr ColorStyleValues kStyle{255, 4, -1, 255, 255, -1, -3};
 
 const ProgressCylValues kProgressCyl1{
     clBlack, clBtnFace, kStyle, clBtnFace, bvNone, bvLowered, 1, 2, clBtnFace, ceMaximum,
-    TFont{"Arial", -12, fsBold, clBlack, DEFAULT_CHARSET}, feShadowBottomRight, foLeftToRight,
+    TFont{"Arial", -12, fsBold, clBlack, kDefaultCharset}, feShadowBottomRight, foLeftToRight,
     clBtnFace, 15628032, clHighlight, kStyle, 100, pbHorizontal, 50, peCustom, true, "%",
     "100 %", 1, true,
 };

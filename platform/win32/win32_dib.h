@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win32/win32_api.h"
+#include <windows.h>
 
 // The header of a top-down DIB (rows from the top, uncompressed) of 24 or 32 bits a pixel.
 BITMAPINFO TopDownBitmapInfo(int width, int height, WORD bits_per_pixel);

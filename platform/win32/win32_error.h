@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win32/win32_api.h"
+#include <windows.h>
 
 // Failures of the Win32 API, thrown as std::system_error with the system's message in the user's
 // language.

@@ -1,8 +1,9 @@
 #include "platform/win32/win32_event_loop.h"
 
+#include <windows.h>
+
 #include <unordered_map>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_error.h"
 
 namespace {

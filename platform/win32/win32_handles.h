@@ -1,11 +1,10 @@
 #pragma once
 
 // One owner per kind of Win32 handle the front end holds; each frees its handle on every way out.
+#include <windows.h>
 #include <objbase.h>
 
 #include <utility>
-
-#include "platform/win32/win32_api.h"
 
 // A GDI object (font, bitmap) deleted with DeleteObject. It must not be selected into a device
 // context any more when its owner ends.

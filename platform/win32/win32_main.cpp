@@ -1,8 +1,9 @@
+#include <windows.h>
+
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_main_window.h"
 #include "platform/win32/win32_message_dialog.h"

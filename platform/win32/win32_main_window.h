@@ -1,11 +1,12 @@
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_layout_parts.h"
 #include "platform/win32/win32_progress_cyl.h"

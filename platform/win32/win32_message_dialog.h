@@ -1,9 +1,10 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_api.h"
 #include "updater/update_host.h"
 
 // The program's modal message dialog: the type's title and standard icon, the text, and the

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_dib.h"
 
 // A picture decoded by the system's imaging component: 32-bit BGR pixels, rows from the top.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/win32/win32_api.h"
+#include <windows.h>
+
 #include "platform/win32/win32_text_renderer.h"
 #include "progress_control/progress_cyl.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/win32/win32_api.h"
+#include <windows.h>
+
 #include "progress_control/progress_cyl.h"
 
 // The window class's messages (the system progress bar's PBM_ messages and the control's own

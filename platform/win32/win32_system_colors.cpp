@@ -1,6 +1,6 @@
 #include "platform/win32/win32_system_colors.h"
 
-#include "platform/win32/win32_api.h"
+#include <windows.h>
 
 pcyl::SystemColorTable Win32SystemColors() {
   pcyl::SystemColorTable table;

@@ -1,11 +1,11 @@
 #include "platform/win32/win32_update_host.h"
 
+#include <windows.h>
 #include <shellapi.h>
 
 #include <memory>
 #include <utility>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_error.h"
 #include "platform/win32/win32_event_loop.h"
 #include "updater/pass_run.h"

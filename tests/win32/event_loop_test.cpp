@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/win32_api.h"
+#include <windows.h>
+
 #include "platform/win32/win32_event_loop.h"
 
 namespace {

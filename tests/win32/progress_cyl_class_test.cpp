@@ -230,14 +230,14 @@ TEST_F(ProgressCylClassTest, ColourStylesFontAndTextsTravelWhole) {
   EXPECT_EQ(font.height, -12);
   EXPECT_EQ(font.style, static_cast<DWORD>(PCFS_BOLD));
   const PCFONT courier{L"Courier New", -15, PCFS_ITALIC | PCFS_UNDERLINE, RGB(0, 0, 200),
-                       pcyl::ANSI_CHARSET};
+                       ANSI_CHARSET};
   EXPECT_TRUE(SendMessageW(bar, PCM_SETFONT, 0, reinterpret_cast<LPARAM>(&courier)));
   ASSERT_TRUE(SendMessageW(bar, PCM_GETFONT, 0, reinterpret_cast<LPARAM>(&font)));
   EXPECT_STREQ(font.faceName, L"Courier New");
   EXPECT_EQ(font.height, -15);
   EXPECT_EQ(font.style, static_cast<DWORD>(PCFS_ITALIC | PCFS_UNDERLINE));
   EXPECT_EQ(font.color, RGB(0, 0, 200));
-  EXPECT_EQ(font.charSet, pcyl::ANSI_CHARSET);
+  EXPECT_EQ(font.charSet, ANSI_CHARSET);
 
   EXPECT_TRUE(SendMessageW(bar, PCM_SETTEXT, PCT_SUFFIX, reinterpret_cast<LPARAM>(L" de 100")));
   EXPECT_TRUE(SendMessageW(bar, PCM_SETTEXT, PCT_DONE, reinterpret_cast<LPARAM>(L"Listo ✓")));

@@ -1,13 +1,14 @@
 // The program's resources, which this test program carries too.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_handles.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_api.h"
 #include "progress_control/frame_buffer.h"
 
 // Runs an action on the next dialog that comes up, from inside the dialog's own message loop

@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, ProgressBarStartsWithItsStoredValues) {
   EXPECT_EQ(bar.BevelOuter(), pcyl::bvLowered);
   EXPECT_EQ(bar.ForeColor(), 15628032u);
   EXPECT_EQ(bar.Font(), (pcyl::TFont{"Arial", -12, pcyl::fsBold, pcyl::clBlack,
-                                     pcyl::DEFAULT_CHARSET}));
+                                     pcyl::kDefaultCharset}));
   EXPECT_EQ(bar.TextDone(), "100 %");
   EXPECT_TRUE(bar.Ready());
 }
