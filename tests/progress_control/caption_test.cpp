@@ -265,13 +265,13 @@ TEST(CaptionTest, InvertingCaptionComplementsTheBarBeneathIt) {
   CaptionedBar bar;
   bar.host.text.draw_boxes = true;
   TProgressCyl& c = bar.control;
-  // A flat bar whose filled part is exactly the fore colour, red 0, green 119, blue 238.
+  // A flat bar whose filled part is exactly the fore colour.
   c.SetCylinderEffect(ceFlat);
   c.ForeStyle().SetIntensityRGB(0);
   c.ForeStyle().SetIntensityFactor(0.0f);
   c.ForeStyle().SetRangeRGB(1);
   c.ForeStyle().SetColorRGB(1);
-  c.SetForeColor(15628032);
+  c.SetForeColor(RgbColor(0, 119, 238));
   c.SetFontEffect(feInvert);
 
   c.SetShowText(false);

@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, ProgressBarStartsWithItsStoredValues) {
   EXPECT_EQ(bar.PercentDone(), 50);
   EXPECT_EQ(bar.BevelInner(), pcyl::bvNone);
   EXPECT_EQ(bar.BevelOuter(), pcyl::bvLowered);
-  EXPECT_EQ(bar.ForeColor(), 15628032u);
+  EXPECT_EQ(bar.ForeColor(), pcyl::RgbColor(0, 119, 238));
   EXPECT_EQ(bar.Font(), (pcyl::TFont{"Arial", -12, pcyl::fsBold, pcyl::clBlack,
                                      pcyl::kDefaultCharset}));
   EXPECT_EQ(bar.TextDone(), "100 %");

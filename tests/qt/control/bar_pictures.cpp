@@ -14,7 +14,7 @@ void SetUpMainWindowBar(pcyl::TProgressCyl& control) {
   font.Style = pcyl::fsBold;
   font.Color = pcyl::clBlack;
   control.SetFont(font);
-  control.SetForeColor(15628032);
+  control.SetForeColor(pcyl::RgbColor(0, 119, 238));
   control.SetTextDone("100 %");
   control.SetPosition(50);
 }

@@ -120,8 +120,8 @@ TEST_F(BarCaption, InvertingCaptionComplementsTheBarBeneathIt) {
     style->SetColorRGB(1);
   }
   control.SetCylinderEffect(pcyl::ceFlat);
-  control.SetBackColor(15628032);
-  control.SetForeLineColor(15628032);
+  control.SetBackColor(pcyl::RgbColor(0, 119, 238));
+  control.SetForeLineColor(pcyl::RgbColor(0, 119, 238));
   control.SetFontEffect(pcyl::feInvert);
   const pcyl::FrameBuffer inverted = bar_.Paint();
   const pcyl::FrameBuffer bare = Bare();
