@@ -2,7 +2,6 @@
 
 // One owner per kind of Win32 handle the front end holds; each frees its handle on every way out.
 #include <windows.h>
-#include <objbase.h>
 
 #include <utility>
 
@@ -34,10 +33,8 @@ using BitmapHandle = GdiObject<HBITMAP>;
 // A window's device context from GetDC, released with ReleaseDC.
 class WindowDc {
  public:
-  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-  ~WindowDc() {
-    if (dc_ != nullptr) ReleaseDC(window_, dc_);
-  }
+  explicit WindowDc(HWND window);
+  ~WindowDc();
   WindowDc(const WindowDc&) = delete;
   WindowDc& operator=(const WindowDc&) = delete;
 
@@ -51,10 +48,8 @@ class WindowDc {
 // A memory device context compatible with the screen, deleted with DeleteDC.
 class MemoryDc {
  public:
-  MemoryDc() : dc_(CreateCompatibleDC(nullptr)) {}
-  ~MemoryDc() {
-    if (dc_ != nullptr) DeleteDC(dc_);
-  }
+  MemoryDc();
+  ~MemoryDc();
   MemoryDc(const MemoryDc&) = delete;
   MemoryDc& operator=(const MemoryDc&) = delete;
 
@@ -83,9 +78,7 @@ class WindowHandle {
  public:
   WindowHandle() = default;
   explicit WindowHandle(HWND window) : window_(window) {}
-  ~WindowHandle() {
-    if (window_ != nullptr) DestroyWindow(window_);
-  }
+  ~WindowHandle();
   WindowHandle(WindowHandle&& other) noexcept : window_(std::exchange(other.window_, nullptr)) {}
   WindowHandle& operator=(WindowHandle&& other) noexcept {
     std::swap(window_, other.window_);
@@ -98,37 +91,4 @@ class WindowHandle {
 
  private:
   HWND window_ = nullptr;
-};
-
-// A COM interface pointer, released at its end.
-template <typename Interface>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ~ComPtr() {
-    if (pointer_ != nullptr) pointer_->Release();
-  }
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-
-  Interface* operator->() const { return pointer_; }
-  Interface* get() const { return pointer_; }
-  Interface** Out() { return &pointer_; }  // for a function that hands out a new reference
-
- private:
-  Interface* pointer_ = nullptr;
-};
-
-// COM on the calling thread for the owner's life (the system's imaging component needs it).
-class ComApartment {
- public:
-  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComApartment() {
-    if (initialised_) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool initialised_;
 };

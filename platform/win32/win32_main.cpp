@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_com.h"
 #include "platform/win32/win32_main_window.h"
 #include "platform/win32/win32_message_dialog.h"
 #include "platform/win32/win32_update_host.h"

@@ -3,7 +3,7 @@
 #include <wincodec.h>
 
 #include "platform/win32/win32_error.h"
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_com.h"
 
 Picture LoadPictureResource(const std::wstring& name) {
   HRSRC found = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_com.h"
 
 // The main window decodes its logo with the system's imaging component, which needs COM.
 int main(int argc, char** argv) {

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "dialog_script.h"
+#include "qt_dialog_script.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_update_host.h"
 

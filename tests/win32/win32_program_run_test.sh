@@ -2,7 +2,7 @@
 # The built Windows program under Wine on the X display in DISPLAY, run as a user would start it
 # with "-CREATEALL" on a list with every kind of entry: no dialog may come up, and each file must
 # end up as the list says (content and last-write time), with exit code 0.
-#   program_run_test.sh PREFIX PROGRAM [SCREENSHOT_DIR]
+#   win32_program_run_test.sh PREFIX PROGRAM [SCREENSHOT_DIR]
 # With SCREENSHOT_DIR, a picture of the screen while the window is up is left there as window.png.
 set -uo pipefail
 PREFIX=$1

@@ -1,4 +1,4 @@
-#include "dialog_script.h"
+#include "qt_dialog_script.h"
 
 #include <QApplication>
 #include <algorithm>

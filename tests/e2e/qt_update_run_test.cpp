@@ -5,7 +5,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "dialog_script.h"
+#include "qt_dialog_script.h"
 #include "platform/qt/qt_update_host.h"
 #include "workspace.h"
 

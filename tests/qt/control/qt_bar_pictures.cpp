@@ -1,4 +1,4 @@
-#include "bar_pictures.h"
+#include "qt_bar_pictures.h"
 
 pcyl::FrameBuffer PaintedControl::Paint() {
   control_.Paint();

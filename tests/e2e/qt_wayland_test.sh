@@ -2,7 +2,7 @@
 # The built program under a Wayland compositor that never activates its window (a headless one:
 # no keyboard, no user), with -CREATEALL on a list with one outdated file: the window is only
 # shown and exposed, and the walk must still run to its end and replace the file.
-#   wayland_test.sh PROGRAM
+#   qt_wayland_test.sh PROGRAM
 # Exits 77, the code of a skipped test, when weston is not installed.
 set -uo pipefail
 PROGRAM=$1

@@ -3,7 +3,7 @@
 # checked too): the PE header names Windows 7 as the oldest system, every import is a function a
 # Windows 7 system has, the manifest asks for the common controls 6, and neither debug information
 # nor a folder of the build machine is in the file.
-#   release_form_test.sh PROGRAM OBJDUMP OBJCOPY IMPORTS_LIST SOURCE_DIR BUILD_DIR
+#   win32_release_form_test.sh PROGRAM OBJDUMP OBJCOPY IMPORTS_LIST SOURCE_DIR BUILD_DIR
 set -uo pipefail
 PROGRAM=$1 OBJDUMP=$2 OBJCOPY=$3 IMPORTS_LIST=$4 SOURCE_DIR=$5 BUILD_DIR=$6
 

@@ -3,7 +3,7 @@
 # -SILENT it never shows a window or a dialog (one would block until the time limit), each way
 # a run can end gives its exit code and its record in the -LOG= file, lists as editors save them
 # update every entry, and --help prints its text to redirected output.
-#   unattended_run_test.sh PREFIX PROGRAM
+#   win32_unattended_run_test.sh PREFIX PROGRAM
 set -uo pipefail
 PREFIX=$1
 PROGRAM=$2

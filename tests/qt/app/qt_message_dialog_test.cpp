@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "dialog_script.h"
+#include "qt_dialog_script.h"
 
 namespace {
 

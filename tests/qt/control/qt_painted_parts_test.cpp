@@ -2,7 +2,7 @@
 // scale the picture is drawn anew, not enlarged.
 #include <gtest/gtest.h>
 
-#include "bar_pictures.h"
+#include "qt_bar_pictures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 # and code-signing certificate made here: its files, their sums, and an Authenticode signature
 # that verifies against that authority and carries no time stamp. Unsigned, the zip holds the
 # built program unchanged; with only one of the two signing variables set, nothing is made.
-#   signed_package_test.sh PACKAGE_SCRIPT BUILD_DIR
+#   win32_signed_package_test.sh PACKAGE_SCRIPT BUILD_DIR
 set -uo pipefail
 PACKAGE=$1
 BUILD=$2

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QtTest/QTest>
 
-#include "bar_pictures.h"
+#include "qt_bar_pictures.h"
 #include "progresscyl/qt_progress_cyl.h"
 #include "platform/qt/qt_system_colors.h"
 

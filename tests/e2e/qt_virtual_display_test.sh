@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program on a real X display (a virtual one), answered through its real dialogs with
 # real key presses, as a user would: what each answer leaves on disk and the exit code.
-#   virtual_display_test.sh PROGRAM
+#   qt_virtual_display_test.sh PROGRAM
 set -uo pipefail
 PROGRAM=$1
 WAIT_TENTHS=300

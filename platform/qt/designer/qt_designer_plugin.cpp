@@ -50,4 +50,4 @@ class ProgressCylDesignerPlugin : public QObject, public QDesignerCustomWidgetIn
 
 }  // namespace
 
-#include "progresscyl_designer_plugin.moc"
+#include "qt_designer_plugin.moc"

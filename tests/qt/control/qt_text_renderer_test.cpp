@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bar_pictures.h"
+#include "qt_bar_pictures.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "dialog_script.h"
+#include "qt_dialog_script.h"
 #include "platform/qt/qt_main_window.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/win32/win32_system_colors.h"
 #include "win32_test_support.h"
 
-extern "C" int StepABarFromC(HWND parent);  // progress_cyl_class_from_c.c
+extern "C" int StepABarFromC(HWND parent);  // win32_progress_cyl_class_from_c.c
 
 namespace {
 

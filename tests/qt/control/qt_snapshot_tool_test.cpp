@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "bar_pictures.h"
+#include "qt_bar_pictures.h"
 #include "platform/qt/qt_system_colors.h"
 
 namespace {
