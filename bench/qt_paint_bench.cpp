@@ -24,7 +24,7 @@ class NoScreen : public pcyl::ControlHost {
   pcyl::TextRenderer& Text() override { return text_; }
 
  private:
-  QtTextRenderer text_;
+  nur::qt::QtTextRenderer text_;
 };
 
 // The plain loop a paint is measured against: three bytes a pixel, row by row.

@@ -19,7 +19,7 @@ double ProcessorSeconds() {
 }
 
 // Handles whatever is queued and returns at once: the wait then spins until its tick.
-class PollingLoop : public QtEventLoop {
+class PollingLoop : public nur::qt::QtEventLoop {
  public:
   void WaitForEvents() override { ProcessPendingEvents(); }
 };
@@ -39,7 +39,7 @@ void Measure(const char* name, nur::EventLoop& loop, int pauses, int millisecond
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QtEventLoop sleeping;
+  nur::qt::QtEventLoop sleeping;
   PollingLoop polling;
   for (int milliseconds : {150, 100, 30}) {
     Measure("sleeping wait", sleeping, 20, milliseconds);

@@ -91,7 +91,7 @@ class SnapshotHost : public pcyl::ControlHost {
   const std::optional<pcyl::FrameBuffer>& Captured() const { return captured_; }
 
  private:
-  QtTextRenderer text_;
+  nur::qt::QtTextRenderer text_;
   std::optional<pcyl::FrameBuffer> captured_;
 };
 
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
   SnapshotHost host;
   pcyl::TProgressCyl control(&host);
   if (line->native_colors) {
-    control.SetSystemColors(QtSystemColors());
+    control.SetSystemColors(nur::qt::QtSystemColors());
     control.SysColorChange();
   }
   for (const std::string_view assignment : line->assignments) {

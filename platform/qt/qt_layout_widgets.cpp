@@ -7,6 +7,8 @@
 #include "platform/qt/qt_system_colors.h"
 #include "updater/panel_bevel.h"
 
+namespace nur::qt {
+
 namespace {
 
 constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
@@ -87,3 +89,5 @@ void QtCaptionLabel::paintEvent(QPaintEvent*) {
   painter.setPen(LayoutColor(font_.Color, palette()));
   painter.drawText(rect(), kCaptionFlags, caption_);
 }
+
+}  // namespace nur::qt

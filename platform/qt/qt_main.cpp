@@ -14,6 +14,7 @@
 #include "updater/log_file.h"
 #include "updater/silent_update_host.h"
 
+namespace nur::qt {
 namespace {
 
 constexpr char kPlatformNote[] =
@@ -56,9 +57,7 @@ nur::ExitCode RunWithWindow(int& argc, char** argv, std::vector<std::string> arg
   return fmMain.Result();
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int RunProgram(int argc, char* argv[]) {
   // Taken before QApplication removes the options it understands itself.
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const nur::CommandLine command = nur::ParseCommandLine(arguments);
@@ -74,11 +73,19 @@ int main(int argc, char* argv[]) {
   if (command.log_path) nur::AddLogFile(record, *command.log_path);
   nur::ExitCode code = nur::ExitCode::Error;
   try {
-    code = command.silent ? nur::RunSilently(RunningExecutablePath(), std::move(arguments), record)
-                          : RunWithWindow(argc, argv, std::move(arguments), record);
+    code = command.silent
+               ? nur::RunSilently(RunningExecutablePath(), std::move(arguments), record)
+               : RunWithWindow(argc, argv, std::move(arguments), record);
   } catch (const std::exception& error) {
     record.Error(error.what());
   }
   record.Finished(code);
   return static_cast<int>(code);
+}
+
+}  // namespace
+}  // namespace nur::qt
+
+int main(int argc, char* argv[]) {
+  return nur::qt::RunProgram(argc, argv);
 }

@@ -4,6 +4,8 @@
 
 #include "progress_control/text_font.h"
 
+namespace nur::qt {
+
 // Measures and draws the control's caption with Qt: a QFont built from the logical font
 // description, drawn straight into the FrameBuffer's bytes with QPainter.
 class QtTextRenderer : public pcyl::TextRenderer {
@@ -15,3 +17,5 @@ class QtTextRenderer : public pcyl::TextRenderer {
   // The QFont a description stands for (exposed for the tests).
   static QFont ToQFont(const pcyl::LogFont& font);
 };
+
+}  // namespace nur::qt

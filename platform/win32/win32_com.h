@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <objbase.h>
 
+namespace nur::win32 {
+
 // A COM interface pointer, released at its end.
 template <typename Interface>
 class ComPtr {
@@ -34,3 +36,5 @@ class ComApartment {
  private:
   bool initialised_;
 };
+
+}  // namespace nur::win32

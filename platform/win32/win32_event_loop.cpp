@@ -6,6 +6,8 @@
 
 #include "platform/win32/win32_error.h"
 
+namespace nur::win32 {
+
 namespace {
 
 // A thread timer with its tick procedure. Its tick may still be queued after the timer has been
@@ -88,3 +90,5 @@ void Win32EventLoop::WaitForEvents() {
   MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   ProcessPendingEvents();
 }
+
+}  // namespace nur::win32

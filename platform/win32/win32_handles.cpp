@@ -1,5 +1,7 @@
 #include "platform/win32/win32_handles.h"
 
+namespace nur::win32 {
+
 WindowDc::WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
 
 WindowDc::~WindowDc() {
@@ -15,3 +17,5 @@ MemoryDc::~MemoryDc() {
 WindowHandle::~WindowHandle() {
   if (window_ != nullptr) DestroyWindow(window_);
 }
+
+}  // namespace nur::win32

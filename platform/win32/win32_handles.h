@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace nur::win32 {
+
 // A GDI object (font, bitmap) deleted with DeleteObject. It must not be selected into a device
 // context any more when its owner ends.
 template <typename Handle>
@@ -92,3 +94,5 @@ class WindowHandle {
  private:
   HWND window_ = nullptr;
 };
+
+}  // namespace nur::win32

@@ -5,6 +5,8 @@
 #include "updater/panel_bevel.h"
 #include "updater/wide_text_win32.h"
 
+namespace nur::win32 {
+
 namespace {
 
 constexpr UINT kCaptionFormat = DT_LEFT | DT_TOP | DT_SINGLELINE;
@@ -125,3 +127,5 @@ HBRUSH Win32StaticText::ControlColors(HDC dc, const pcyl::SystemColorTable& colo
   SetDCBrushColor(dc, background);
   return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
 }
+
+}  // namespace nur::win32

@@ -14,6 +14,7 @@
 #include "updater/update_pass.h"
 #include "updater/wide_text_win32.h"
 
+namespace nur::win32 {
 namespace {
 
 // A program without a console: the text goes to standard output when the caller redirected it,
@@ -52,9 +53,7 @@ nur::ExitCode RunWithWindow(std::vector<std::string> arguments, nur::RunRecord& 
   return fmMain.Result();
 }
 
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int RunProgram() {
   nur::RunRecord record;
   nur::ExitCode code = nur::ExitCode::Error;
   bool silent = false;
@@ -81,4 +80,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   }
   record.Finished(code);
   return static_cast<int>(code);
+}
+
+}  // namespace
+}  // namespace nur::win32
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  return nur::win32::RunProgram();
 }

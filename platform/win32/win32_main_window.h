@@ -13,6 +13,8 @@
 #include "updater/pass_run.h"
 #include "updater/update_host.h"
 
+namespace nur::win32 {
+
 // The application's title: the task bar's text and the caption of the default error box.
 inline constexpr char kApplicationTitle[] = "NUR Actualiza";
 
@@ -73,3 +75,5 @@ class TfmMain {
   WindowHandle window_;
   std::vector<std::unique_ptr<Win32Part>> parts_;  // in the layout's creation order
 };
+
+}  // namespace nur::win32

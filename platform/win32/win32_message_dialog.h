@@ -7,6 +7,8 @@
 
 #include "updater/update_host.h"
 
+namespace nur::win32 {
+
 // The program's modal message dialog: the type's title and standard icon, the text, and the
 // buttons in the caller's order with their mnemonics. Yes (else OK, else the first button) is
 // the default button, so Enter answers it; Escape and the close box answer Cancel, or the only
@@ -16,3 +18,5 @@
 nur::DialogButton ShowMessageDialog(HWND owner, const std::string& text, nur::MessageType type,
                                     const std::vector<nur::DialogButton>& buttons,
                                     const std::string& title = {});
+
+}  // namespace nur::win32

@@ -5,6 +5,8 @@
 #include "platform/win32/win32_text_renderer.h"
 #include "progress_control/progress_cyl.h"
 
+namespace nur::win32 {
+
 // The cylinder progress bar in a child window of its own: the state behind a window of the class
 // PROGRESSCYL_CLASSW (progresscyl/win32_progress_cyl_class.h). The window's procedure creates it
 // on WM_NCCREATE and deletes it on WM_NCDESTROY. The control's bounds and the window's stay one:
@@ -49,3 +51,5 @@ class Win32ProgressCyl : private pcyl::ControlHost {
   Win32TextRenderer text_renderer_;
   pcyl::TProgressCyl control_;
 };
+
+}  // namespace nur::win32

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace nur::win32 {
+
 pcyl::SystemColorTable Win32SystemColors() {
   pcyl::SystemColorTable table;
   for (int index = 0; index < pcyl::SystemColorTable::kSize; ++index) {
@@ -10,3 +12,5 @@ pcyl::SystemColorTable Win32SystemColors() {
   }
   return table;
 }
+
+}  // namespace nur::win32

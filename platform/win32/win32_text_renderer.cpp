@@ -8,6 +8,8 @@
 #include "platform/win32/win32_dib.h"
 #include "updater/wide_text_win32.h"
 
+namespace nur::win32 {
+
 void CopyFaceName(std::string_view name, WCHAR (&face)[LF_FACESIZE]) {
   const std::wstring wide = nur::WideFromUtf8(name);
   const std::size_t length = std::min<std::size_t>(wide.size(), LF_FACESIZE - 1);
@@ -84,3 +86,5 @@ void Win32TextRenderer::FitSurface(int width, int height) {
   surface_width_ = width;
   surface_height_ = height;
 }
+
+}  // namespace nur::win32

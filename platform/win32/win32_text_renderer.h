@@ -8,6 +8,8 @@
 #include "platform/win32/win32_handles.h"
 #include "progress_control/text_font.h"
 
+namespace nur::win32 {
+
 // A face name in UTF-16, cut to the field: at most 31 characters and the terminating zero.
 void CopyFaceName(std::string_view name, WCHAR (&face)[LF_FACESIZE]);
 
@@ -33,3 +35,5 @@ class Win32TextRenderer : public pcyl::TextRenderer {
   int surface_height_ = 0;
   MemoryDc dc_;
 };
+
+}  // namespace nur::win32

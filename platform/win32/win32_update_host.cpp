@@ -11,6 +11,8 @@
 #include "updater/pass_run.h"
 #include "updater/wide_text_win32.h"
 
+namespace nur::win32 {
+
 Win32UpdateHost::Win32UpdateHost(TfmMain& window, std::string executable_path,
                                  std::vector<std::string> arguments)
     : PacedUpdateHost(std::make_unique<Win32EventLoop>(), std::move(executable_path),
@@ -65,3 +67,5 @@ TfmMain::Handler UpdatePassHandler(std::string executable_path, std::vector<std:
   return nur::PassHandler<Win32UpdateHost, TfmMain>(std::move(executable_path),
                                                     std::move(arguments), record);
 }
+
+}  // namespace nur::win32

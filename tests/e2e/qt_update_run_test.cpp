@@ -15,11 +15,11 @@ namespace {
 using nur::DialogButton;
 using nur::ExitCode;
 using nur::RunRecord;
-using A = DialogScript;
+using A = qt::DialogScript;
 using O = Outcome;
 
 // Runs the program's window until it closes itself.
-void RunWindow(TfmMain& window) {
+void RunWindow(qt::TfmMain& window) {
   window.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 60000));
 }
@@ -56,9 +56,9 @@ TEST(UpdateRunTest, EachAnswerDecidesItsFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Workspace workspace(ThreeOutdatedFiles());
-    DialogScript script(c.answers);
+    qt::DialogScript script(c.answers);
     RunRecord record;
-    TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {}, record));
+    qt::TfmMain window(qt::UpdatePassHandler(workspace.ProgramPath(), {}, record));
     RunWindow(window);
     workspace.ExpectOutcomes(c.outcomes);
     EXPECT_EQ(script.SeenDialogs().size(), c.answers.size());
@@ -69,13 +69,13 @@ TEST(UpdateRunTest, EachAnswerDecidesItsFile) {
 
 TEST(UpdateRunTest, AsksAboutEachOutdatedFileByItsShortPath) {
   Workspace workspace(EveryKindOfEntry());
-  DialogScript script({});  // every question answered with Escape: the first one stops
+  qt::DialogScript script({});  // every question answered with Escape: the first one stops
   RunRecord record;
-  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {"-createall-not"}, record));
+  qt::TfmMain window(qt::UpdatePassHandler(workspace.ProgramPath(), {"-createall-not"}, record));
   RunWindow(window);
 
   ASSERT_EQ(script.SeenDialogs().size(), 1u);
-  const DialogScript::Seen& question = script.SeenDialogs()[0];
+  const qt::DialogScript::Seen& question = script.SeenDialogs()[0];
   EXPECT_EQ(question.title, "Confirmación");
   EXPECT_EQ(question.text,
             "Existe una Versión Más Nueva del Archivo '.../local/old.txt'. ¿ Desea Actualizarlo ?");
@@ -89,9 +89,9 @@ TEST(UpdateRunTest, AsksAboutEachOutdatedFileByItsShortPath) {
 
 TEST(UpdateRunTest, YesToEveryQuestionGivesWhatTheSwitchGives) {
   Workspace workspace(EveryKindOfEntry());
-  DialogScript script(std::vector<A::Action>(6, A::Press(Qt::Key_Return)));
+  qt::DialogScript script(std::vector<A::Action>(6, A::Press(Qt::Key_Return)));
   RunRecord record;
-  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {}, record));
+  qt::TfmMain window(qt::UpdatePassHandler(workspace.ProgramPath(), {}, record));
   RunWindow(window);
   EXPECT_EQ(script.SeenDialogs().size(), 6u);
   workspace.ExpectOutcomes();
@@ -104,8 +104,8 @@ TEST(UpdateRunTest, MissingListIsReportedOverTheStoredLayout) {
   std::filesystem::remove(workspace.ListPath());
   int position_behind_the_message = -1;
   RunRecord record;
-  TfmMain window(UpdatePassHandler(workspace.ProgramPath(), {"-CREATEALL"}, record));
-  DialogScript script({[&](QtMessageDialog& dialog) {
+  qt::TfmMain window(qt::UpdatePassHandler(workspace.ProgramPath(), {"-CREATEALL"}, record));
+  qt::DialogScript script({[&](qt::QtMessageDialog& dialog) {
     position_behind_the_message = window.ProgressCyl1->Control().Position();
     A::Press(Qt::Key_Return)(dialog);
   }});

@@ -4,6 +4,8 @@
 
 #include "platform/win32/win32_event_loop.h"
 
+namespace nur::win32 {
+
 namespace {
 
 // A message window that counts what reaches it.
@@ -66,3 +68,5 @@ TEST(Win32EventLoop, PauseHandlesEventsUntilItsTimerTicksAndLeavesNoTimerRunning
 }
 
 }  // namespace
+
+}  // namespace nur::win32

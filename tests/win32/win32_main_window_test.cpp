@@ -8,6 +8,8 @@
 #include "platform/win32/win32_system_colors.h"
 #include "win32_test_support.h"
 
+namespace nur::win32 {
+
 namespace {
 
 using nur::DialogButton;
@@ -230,3 +232,5 @@ TEST(Win32MainWindow, SystemColourChangeReachesTheBar) {
 }
 
 }  // namespace
+
+}  // namespace nur::win32

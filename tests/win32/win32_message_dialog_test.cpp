@@ -10,6 +10,8 @@
 #include "updater/wide_text_win32.h"
 #include "win32_test_support.h"
 
+namespace nur::win32 {
+
 namespace {
 
 using nur::DialogButton;
@@ -157,3 +159,5 @@ TEST(Win32MessageDialog, LongPathWrapsWithinTheScreen) {
 }
 
 }  // namespace
+
+}  // namespace nur::win32

@@ -11,6 +11,8 @@
 #include "platform/win32/win32_system_colors.h"
 #include "win32_test_support.h"
 
+namespace nur::win32 {
+
 extern "C" int StepABarFromC(HWND parent);  // win32_progress_cyl_class_from_c.c
 
 namespace {
@@ -379,3 +381,5 @@ TEST(Win32SystemColors, HoldTheSystemsColourForEveryIndex) {
 }
 
 }  // namespace
+
+}  // namespace nur::win32

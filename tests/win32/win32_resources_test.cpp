@@ -11,6 +11,8 @@
 
 #include "platform/win32/win32_handles.h"
 
+namespace nur::win32 {
+
 namespace {
 
 #pragma pack(push, 2)
@@ -118,3 +120,5 @@ TEST(ProgramResources, LogoIsTheJpegOfTheLayout) {
 }
 
 }  // namespace
+
+}  // namespace nur::win32

@@ -8,6 +8,8 @@
 
 #include "progress_control/frame_buffer.h"
 
+namespace nur::win32 {
+
 // Runs an action on the next dialog that comes up, from inside the dialog's own message loop
 // (a thread timer polls for it). One script at a time.
 class DialogScript {
@@ -43,3 +45,5 @@ void PaintNow(HWND window);
 
 // The window's client area as the screen shows it, in the FrameBuffer's layout.
 pcyl::FrameBuffer CaptureClient(HWND window);
+
+}  // namespace nur::win32

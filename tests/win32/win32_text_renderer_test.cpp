@@ -6,6 +6,8 @@
 
 #include "platform/win32/win32_text_renderer.h"
 
+namespace nur::win32 {
+
 namespace {
 
 pcyl::LogFont BarFont(std::int32_t escapement = 0) {
@@ -116,3 +118,5 @@ TEST(Win32TextRenderer, DrawsInTheColourAndNothingOutsideTheClip) {
 }
 
 }  // namespace
+
+}  // namespace nur::win32

@@ -6,6 +6,7 @@
 
 #include "progresscyl/qt_progress_cyl.h"
 
+namespace nur::qt {
 namespace {
 
 class ProgressCylDesignerPlugin : public QObject, public QDesignerCustomWidgetInterface {
@@ -49,5 +50,6 @@ class ProgressCylDesignerPlugin : public QObject, public QDesignerCustomWidgetIn
 };
 
 }  // namespace
+}  // namespace nur::qt
 
 #include "qt_designer_plugin.moc"

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QTest>
 
+namespace nur::qt {
+
 namespace {
 
 DialogScript::Seen Note(QtMessageDialog& dialog) {
@@ -61,3 +63,5 @@ DialogScript::Action DialogScript::Click(nur::DialogButton button) {
 DialogScript::Action DialogScript::CloseBox() {
   return [](QtMessageDialog& dialog) { dialog.close(); };
 }
+
+}  // namespace nur::qt

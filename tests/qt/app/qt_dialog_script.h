@@ -7,6 +7,8 @@
 
 #include "platform/qt/qt_message_dialog.h"
 
+namespace nur::qt {
+
 // Answers the message dialogs a piece of code opens, as a user would: each dialog that becomes
 // the active modal window gets the next action of the script, after its title, text and buttons
 // have been noted. Dialogs beyond the script are answered with Escape.
@@ -38,3 +40,5 @@ class DialogScript {
   std::vector<Seen> seen_;
   QTimer timer_;
 };
+
+}  // namespace nur::qt

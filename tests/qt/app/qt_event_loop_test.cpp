@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace nur::qt {
+
 namespace {
 
 TEST(QtEventLoopTest, PauseHandlesEventsThatArriveDuringIt) {
@@ -59,3 +61,5 @@ TEST(QtEventLoopTest, FreedTimerNeverTicks) {
 }
 
 }  // namespace
+
+}  // namespace nur::qt

@@ -14,6 +14,8 @@
 #include "updater/file_services.h"
 #include "updater/update_pass.h"
 
+namespace nur::qt {
+
 namespace {
 
 constexpr qint64 kGiB = qint64{1} << 30;
@@ -99,3 +101,5 @@ TEST(LongCopyTest, TheWindowPaintsAndHandlesTimersDuringA1GiBCopy) {
 }
 
 }  // namespace
+
+}  // namespace nur::qt

@@ -7,6 +7,8 @@
 #include "qt_dialog_script.h"
 #include "platform/qt/qt_main_window.h"
 
+namespace nur::qt {
+
 namespace {
 
 using nur::DialogButton;
@@ -106,3 +108,5 @@ TEST(MainWindowPassTest, ErrorEscapingThePassShowsTheDefaultErrorBoxAndTheWindow
 }
 
 }  // namespace
+
+}  // namespace nur::qt

@@ -9,6 +9,8 @@
 
 #include "platform/qt/qt_layout_widgets.h"
 
+namespace nur::qt {
+
 namespace {
 
 class MainWindowTest : public ::testing::Test {
@@ -187,3 +189,5 @@ TEST(ProgramImagesTest, IconIs48PixelsSquareIn256Colours) {
 }
 
 }  // namespace
+
+}  // namespace nur::qt

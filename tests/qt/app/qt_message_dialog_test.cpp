@@ -7,6 +7,8 @@
 
 #include "qt_dialog_script.h"
 
+namespace nur::qt {
+
 namespace {
 
 using nur::DialogButton;
@@ -112,3 +114,5 @@ TEST(MessageDialogTest, AnswersWhatTheUserChose) {
 }
 
 }  // namespace
+
+}  // namespace nur::qt

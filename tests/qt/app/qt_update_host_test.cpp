@@ -6,6 +6,8 @@
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_update_host.h"
 
+namespace nur::qt {
+
 namespace {
 
 using nur::DialogButton;
@@ -78,3 +80,5 @@ TEST(QtUpdateHostTest, BarShowsTheLatestPositionWithinAFrameAndAtOnceWhereItMatt
 }
 
 }  // namespace
+
+}  // namespace nur::qt

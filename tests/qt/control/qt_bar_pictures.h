@@ -20,7 +20,7 @@ class PaintedControl : private pcyl::ControlHost {
   void BoundsChanged(int, int, int, int) override {}
   pcyl::TextRenderer& Text() override { return text_; }
 
-  QtTextRenderer text_;
+  nur::qt::QtTextRenderer text_;
   pcyl::TProgressCyl control_;
 };
 

@@ -137,7 +137,7 @@ TEST_F(SnapshotTool, AppliesAssignmentsInTheOrderGiven) {
 
 TEST_F(SnapshotTool, NativeSystemColoursComeFromThePalette) {
   PaintedControl expected;
-  expected.Control().SetSystemColors(QtSystemColors());
+  expected.Control().SetSystemColors(nur::qt::QtSystemColors());
   expected.Control().SysColorChange();
   SetUpMainWindowBar(expected.Control());
   expected.Control().SetShowText(false);

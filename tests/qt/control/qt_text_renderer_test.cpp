@@ -7,6 +7,8 @@
 
 #include "qt_bar_pictures.h"
 
+namespace nur::qt {
+
 namespace {
 
 pcyl::LogFont Font(const char* face, std::int32_t height, std::int32_t weight = 400) {
@@ -182,3 +184,5 @@ INSTANTIATE_TEST_SUITE_P(Orientations, TurnedCaption,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace nur::qt
