@@ -10,8 +10,8 @@ namespace pcyl {
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;  // a set of TFontStyle bits
 
-constexpr std::uint8_t ANSI_CHARSET = 0;
-constexpr std::uint8_t DEFAULT_CHARSET = 1;
+constexpr std::uint8_t kAnsiCharset = 0;
+constexpr std::uint8_t kDefaultCharset = 1;
 
 // The control's font as an owner sets it. Height is negative: its magnitude is the character
 // height in pixels; Size is the same in points at 96 pixels per inch.
@@ -20,7 +20,7 @@ struct TFont {
   int Height = -11;
   TFontStyles Style = 0;
   TColor Color = clWindowText;
-  std::uint8_t Charset = DEFAULT_CHARSET;
+  std::uint8_t Charset = kDefaultCharset;
 
   int Size() const;          // points, from Height
   void SetSize(int points);  // sets Height

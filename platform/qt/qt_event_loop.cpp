@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+namespace nur::qt {
+
 namespace {
 
 class QtTimer : public nur::Timer {
@@ -46,3 +48,5 @@ void QtEventLoop::ProcessPendingEvents() { QCoreApplication::processEvents(); }
 void QtEventLoop::WaitForEvents() {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
+
+}  // namespace nur::qt

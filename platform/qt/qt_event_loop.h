@@ -4,6 +4,8 @@
 
 #include "updater/event_loop.h"
 
+namespace nur::qt {
+
 // The paced wait's event loop over the Qt application's event queue.
 class QtEventLoop : public nur::EventLoop {
  public:
@@ -13,3 +15,5 @@ class QtEventLoop : public nur::EventLoop {
   // Sleeps in the event dispatcher until something arrives, so a pause does not spin.
   void WaitForEvents() override;
 };
+
+}  // namespace nur::qt

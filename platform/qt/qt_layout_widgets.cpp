@@ -8,6 +8,8 @@
 #include "platform/qt/qt_text_renderer.h"
 #include "updater/window/panel_bevel.h"
 
+namespace nur::qt {
+
 namespace {
 
 constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
@@ -85,3 +87,5 @@ void QtCaptionLabel::paintEvent(QPaintEvent*) {
   painter.setPen(LayoutColor(font_.Color, palette()));
   painter.drawText(rect(), kCaptionFlags, caption_);
 }
+
+}  // namespace nur::qt

@@ -10,6 +10,8 @@
 #include "progress_control/progress_cyl.h"
 #include "progress_control/text_font.h"
 
+namespace nur::qt {
+
 // The widgets the main window's layout is made of, besides the progress bar and the picture.
 
 // A colour value of the layout, system colour references taken from the palette.
@@ -48,3 +50,5 @@ class QtCaptionLabel : public QWidget {
   QString caption_;
   pcyl::TFont font_;
 };
+
+}  // namespace nur::qt

@@ -10,6 +10,8 @@
 #include "platform/qt/qt_screen_centre.h"
 #include "updater/window/main_window_layout.h"
 
+namespace nur::qt {
+
 namespace {
 
 QWidget* CreateComponent(const nur::ComponentLayout& layout, const pcyl::TFont& window_font,
@@ -134,3 +136,5 @@ void TfmMain::showEvent(QShowEvent* event) {
   // A bare X server without a window manager activates no window by itself.
   activateWindow();
 }
+
+}  // namespace nur::qt

@@ -12,6 +12,8 @@
 #include "updater/update_host.h"
 #include "updater/window/pass_run.h"
 
+namespace nur::qt {
+
 // The program's only window: a borderless splash centred on the screen, built from the main
 // window's layout. Its first activation or exposure runs the update pass; closing it ends the
 // program.
@@ -62,3 +64,5 @@ class TfmMain : public QWidget {
   Handler form_show_;
   nur::PassRun run_;
 };
+
+}  // namespace nur::qt

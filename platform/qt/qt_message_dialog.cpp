@@ -12,6 +12,8 @@
 #include "platform/qt/qt_screen_centre.h"
 #include "updater/window/message_dialog.h"
 
+namespace nur::qt {
+
 using nur::DialogButton;
 using nur::MessageType;
 
@@ -112,3 +114,5 @@ DialogButton ShowMessageDialog(const std::string& text, MessageType type,
   dialog.exec();
   return dialog.Answer();
 }
+
+}  // namespace nur::qt

@@ -10,6 +10,8 @@
 
 class QPushButton;
 
+namespace nur::qt {
+
 // The program's modal message dialog: the type's title and standard icon, the text, and the
 // buttons in the caller's order. Yes (else OK, else the first button) is the default button, so
 // Enter answers it; Escape and the close box answer Cancel, or the only button of a one-button
@@ -41,3 +43,5 @@ class QtMessageDialog : public QDialog {
 nur::DialogButton ShowMessageDialog(const std::string& text, nur::MessageType type,
                                     const std::vector<nur::DialogButton>& buttons,
                                     const QString& title = {});
+
+}  // namespace nur::qt

@@ -30,14 +30,14 @@ QSize Oriented(int along, int across, pcyl::TProgressBarOrientation orientation)
 }  // namespace
 
 QtProgressCyl::QtProgressCyl(QWidget* parent)
-    : QWidget(parent), text_renderer_(std::make_unique<QtTextRenderer>()) {
+    : QWidget(parent), text_renderer_(std::make_unique<nur::qt::QtTextRenderer>()) {
   // Every paint covers what it exposes with the composed picture (or, when the bar is too small
   // for its frames, with its colour), so Qt must not erase what lies beneath first: that erase
   // is what would flicker.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
-  InstallProgressCylAccessibility();
-  control_.SetSystemColors(QtSystemColors(palette()));
+  nur::qt::InstallProgressCylAccessibility();
+  control_.SetSystemColors(nur::qt::QtSystemColors(palette()));
   control_.SysColorChange();
   control_.SetHost(this);
   setSizePolicy(PolicyFor(control_.Orientation()));
@@ -53,7 +53,7 @@ void QtProgressCyl::changeEvent(QEvent* event) {
   // A change of the application's palette reaches every widget that follows it as a
   // PaletteChange, so this one notice covers both the application's and our own palette.
   if (event->type() == QEvent::PaletteChange) {
-    control_.SetSystemColors(QtSystemColors(palette()));
+    control_.SetSystemColors(nur::qt::QtSystemColors(palette()));
     control_.SysColorChange();
   }
   QWidget::changeEvent(event);
@@ -136,12 +136,12 @@ void QtProgressCyl::StateChanged(pcyl::TProgressCyl&) {
   if (now.minimum != was.minimum || now.maximum != was.maximum)
     emit rangeChanged(now.minimum, now.maximum);
   if (now.value != was.value) {
-    AnnounceProgressCylValue(this);
+    nur::qt::AnnounceProgressCylValue(this);
     emit valueChanged(now.value);
   }
   if (now.text_visible != was.text_visible) emit textVisibleChanged(now.text_visible);
   if (now.caption != was.caption) {
-    AnnounceProgressCylCaption(this);
+    nur::qt::AnnounceProgressCylCaption(this);
     emit textChanged(text());
   }
 }
@@ -203,7 +203,7 @@ void QtProgressCyl::setBevelOuter(BevelCut cut) {
 }
 
 QFont QtProgressCyl::captionFont() const {
-  return QtTextRenderer::ToQFont(pcyl::LogFontOf(control_.Font()));
+  return nur::qt::QtTextRenderer::ToQFont(pcyl::LogFontOf(control_.Font()));
 }
 
 // A size in points becomes pixels at 96 per inch, the control's own measure.

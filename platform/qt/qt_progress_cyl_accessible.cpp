@@ -6,6 +6,8 @@
 
 #include "progresscyl/qt_progress_cyl.h"
 
+namespace nur::qt {
+
 namespace {
 
 class AccessibleProgressCyl : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -60,3 +62,5 @@ void AnnounceProgressCylCaption(QtProgressCyl* bar) {
   QAccessibleEvent event(bar, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }
+
+}  // namespace nur::qt

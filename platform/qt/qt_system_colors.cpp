@@ -1,5 +1,7 @@
 #include "platform/qt/qt_system_colors.h"
 
+namespace nur::qt {
+
 namespace {
 
 struct RoleOfIndex {
@@ -43,3 +45,5 @@ pcyl::SystemColorTable QtSystemColors(const QPalette& palette) {
   }
   return table;
 }
+
+}  // namespace nur::qt

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace nur::qt {
+
 namespace {
 
 QString FaceName(const pcyl::LogFont& font) {
@@ -64,3 +66,5 @@ void QtTextRenderer::Draw(pcyl::FrameBuffer& target, const pcyl::LogFont& font, 
   painter.rotate(-font.lfEscapement / 10.0);  // escapement turns counter-clockwise on screen
   painter.drawText(QPointF(0, painter.fontMetrics().ascent()), QString::fromUtf8(text));
 }
+
+}  // namespace nur::qt

@@ -4,6 +4,8 @@
 
 #include "progress_control/text_renderer.h"
 
+namespace nur::qt {
+
 // Measures and draws the control's caption with Qt: a QFont built from the logical font
 // description, drawn straight into the FrameBuffer's bytes with QPainter.
 class QtTextRenderer : public pcyl::TextRenderer {
@@ -17,3 +19,5 @@ class QtTextRenderer : public pcyl::TextRenderer {
   // A description's weight, italic, underline and strike-out, set on a font.
   static void SetStyle(const pcyl::LogFont& font, QFont& result);
 };
+
+}  // namespace nur::qt

@@ -8,6 +8,8 @@
 #include "platform/qt/qt_event_loop.h"
 #include "updater/window/pass_run.h"
 
+namespace nur::qt {
+
 QtUpdateHost::QtUpdateHost(TfmMain& window, std::string executable_path,
                            std::vector<std::string> arguments)
     : PacedUpdateHost(std::make_unique<QtEventLoop>(), std::move(executable_path),
@@ -42,3 +44,5 @@ TfmMain::Handler UpdatePassHandler(std::string executable_path,
   return nur::PassHandler<QtUpdateHost, TfmMain>(std::move(executable_path), std::move(arguments),
                                                  record);
 }
+
+}  // namespace nur::qt

@@ -6,6 +6,8 @@
 #include "platform/qt/qt_main_window.h"
 #include "updater/window/paced_update_host.h"
 
+namespace nur::qt {
+
 // The update pass's view of the main window and of Qt.
 class QtUpdateHost : public nur::PacedUpdateHost {
  public:
@@ -34,3 +36,5 @@ std::string RunningExecutablePath();
 // to `record`.
 TfmMain::Handler UpdatePassHandler(std::string executable_path,
                                    std::vector<std::string> arguments, nur::RunRecord& record);
+
+}  // namespace nur::qt

@@ -5,6 +5,8 @@
 
 #include "updater/system_error_win32.h"
 
+namespace nur::win32 {
+
 // "Error en <the call that failed>: <the system's message>", as the error box shows it.
 void ThrowLastError(const char* what) {
   throw std::system_error(static_cast<int>(GetLastError()), nur::Win32Category(),
@@ -17,3 +19,5 @@ void ThrowIfFailed(HRESULT result, const char* what) {
                             std::string("Error en ") + what);
   }
 }
+
+}  // namespace nur::win32

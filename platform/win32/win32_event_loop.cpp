@@ -1,9 +1,12 @@
 #include "platform/win32/win32_event_loop.h"
 
+#include <windows.h>
+
 #include <unordered_map>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_error.h"
+
+namespace nur::win32 {
 
 namespace {
 
@@ -87,3 +90,5 @@ void Win32EventLoop::WaitForEvents() {
   MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   ProcessPendingEvents();
 }
+
+}  // namespace nur::win32

@@ -4,6 +4,8 @@
 
 #include "updater/event_loop.h"
 
+namespace nur::win32 {
+
 // The paced wait's event loop over the thread's message queue.
 class Win32EventLoop : public nur::EventLoop {
  public:
@@ -14,3 +16,5 @@ class Win32EventLoop : public nur::EventLoop {
   // Sleeps until a message arrives, then dispatches every queued one.
   void WaitForEvents() override;
 };
+
+}  // namespace nur::win32

@@ -1,11 +1,11 @@
 #pragma once
 
 // One owner per kind of Win32 handle the front end holds; each frees its handle on every way out.
-#include <objbase.h>
+#include <windows.h>
 
 #include <utility>
 
-#include "platform/win32/win32_api.h"
+namespace nur::win32 {
 
 // A GDI object (font, bitmap) deleted with DeleteObject. It must not be selected into a device
 // context any more when its owner ends.
@@ -35,10 +35,8 @@ using BitmapHandle = GdiObject<HBITMAP>;
 // A window's device context from GetDC, released with ReleaseDC.
 class WindowDc {
  public:
-  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-  ~WindowDc() {
-    if (dc_ != nullptr) ReleaseDC(window_, dc_);
-  }
+  explicit WindowDc(HWND window);
+  ~WindowDc();
   WindowDc(const WindowDc&) = delete;
   WindowDc& operator=(const WindowDc&) = delete;
 
@@ -52,10 +50,8 @@ class WindowDc {
 // A memory device context compatible with the screen, deleted with DeleteDC.
 class MemoryDc {
  public:
-  MemoryDc() : dc_(CreateCompatibleDC(nullptr)) {}
-  ~MemoryDc() {
-    if (dc_ != nullptr) DeleteDC(dc_);
-  }
+  MemoryDc();
+  ~MemoryDc();
   MemoryDc(const MemoryDc&) = delete;
   MemoryDc& operator=(const MemoryDc&) = delete;
 
@@ -84,9 +80,7 @@ class WindowHandle {
  public:
   WindowHandle() = default;
   explicit WindowHandle(HWND window) : window_(window) {}
-  ~WindowHandle() {
-    if (window_ != nullptr) DestroyWindow(window_);
-  }
+  ~WindowHandle();
   WindowHandle(WindowHandle&& other) noexcept : window_(std::exchange(other.window_, nullptr)) {}
   WindowHandle& operator=(WindowHandle&& other) noexcept {
     std::swap(window_, other.window_);
@@ -101,35 +95,4 @@ class WindowHandle {
   HWND window_ = nullptr;
 };
 
-// A COM interface pointer, released at its end.
-template <typename Interface>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ~ComPtr() {
-    if (pointer_ != nullptr) pointer_->Release();
-  }
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-
-  Interface* operator->() const { return pointer_; }
-  Interface* get() const { return pointer_; }
-  Interface** Out() { return &pointer_; }  // for a function that hands out a new reference
-
- private:
-  Interface* pointer_ = nullptr;
-};
-
-// COM on the calling thread for the owner's life (the system's imaging component needs it).
-class ComApartment {
- public:
-  ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~ComApartment() {
-    if (initialised_) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool initialised_;
-};
+}  // namespace nur::win32

@@ -5,6 +5,8 @@
 #include "updater/wide_text_win32.h"
 #include "updater/window/panel_bevel.h"
 
+namespace nur::win32 {
+
 namespace {
 
 constexpr UINT kCaptionFormat = DT_LEFT | DT_TOP | DT_SINGLELINE;
@@ -118,3 +120,5 @@ HBRUSH Win32StaticText::ControlColors(HDC dc, const pcyl::SystemColorTable& colo
   SetDCBrushColor(dc, background);
   return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
 }
+
+}  // namespace nur::win32

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_picture.h"
 #include "progress_control/colors.h"
 #include "progress_control/progress_cyl.h"
 #include "progress_control/text_font.h"
+
+namespace nur::win32 {
 
 // The parts the main window's layout is made of, besides the progress bar. All but the static
 // texts draw on the window's own surface; positions are in the window's client coordinates.
@@ -99,3 +102,5 @@ class Win32StaticText : public Win32Part {
   pcyl::TColor background_;
   WindowHandle handle_;
 };
+
+}  // namespace nur::win32

@@ -1,9 +1,10 @@
+#include <windows.h>
+
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_api.h"
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_com.h"
 #include "platform/win32/win32_main_window.h"
 #include "platform/win32/win32_message_dialog.h"
 #include "platform/win32/win32_update_host.h"
@@ -13,6 +14,7 @@
 #include "updater/update_pass.h"
 #include "updater/wide_text_win32.h"
 
+namespace nur::win32 {
 namespace {
 
 // A program without a console: the text goes to standard output when the caller redirected it,
@@ -51,9 +53,7 @@ nur::ExitCode RunWithWindow(std::vector<std::string> arguments, nur::RunRecord& 
   return fmMain.Result();
 }
 
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int RunProgram() {
   nur::RunRecord record;
   nur::ExitCode code = nur::ExitCode::Error;
   bool silent = false;
@@ -80,4 +80,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   }
   record.Finished(code);
   return static_cast<int>(code);
+}
+
+}  // namespace
+}  // namespace nur::win32
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  return nur::win32::RunProgram();
 }

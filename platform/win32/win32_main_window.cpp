@@ -10,6 +10,8 @@
 #include "updater/wide_text_win32.h"
 #include "updater/window/main_window_layout.h"
 
+namespace nur::win32 {
+
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TfmMain";
@@ -236,3 +238,5 @@ LRESULT TfmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
+
+}  // namespace nur::win32

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_layout_parts.h"
 #include "platform/win32/win32_progress_cyl.h"
 #include "updater/update_host.h"
 #include "updater/window/pass_run.h"
+
+namespace nur::win32 {
 
 // The application's title: the task bar's text and the caption of the default error box.
 inline constexpr char kApplicationTitle[] = "NUR Actualiza";
@@ -72,3 +75,5 @@ class TfmMain {
   WindowHandle window_;
   std::vector<std::unique_ptr<Win32Part>> parts_;  // in the layout's creation order
 };
+
+}  // namespace nur::win32

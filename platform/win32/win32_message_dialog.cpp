@@ -8,6 +8,8 @@
 #include "updater/wide_text_win32.h"
 #include "updater/window/message_dialog.h"
 
+namespace nur::win32 {
+
 using nur::DialogButton;
 using nur::MessageType;
 
@@ -208,3 +210,5 @@ DialogButton ShowMessageDialog(HWND owner, const std::string& text, MessageType 
   MessageDialog dialog(text, type, buttons, title);
   return dialog.Run(owner);
 }
+
+}  // namespace nur::win32

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_api.h"
 #include "updater/update_host.h"
+
+namespace nur::win32 {
 
 // The program's modal message dialog: the type's title and standard icon, the text, and the
 // buttons in the caller's order with their mnemonics. Yes (else OK, else the first button) is
@@ -15,3 +18,5 @@
 nur::DialogButton ShowMessageDialog(HWND owner, const std::string& text, nur::MessageType type,
                                     const std::vector<nur::DialogButton>& buttons,
                                     const std::string& title = {});
+
+}  // namespace nur::win32

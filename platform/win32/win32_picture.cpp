@@ -3,7 +3,9 @@
 #include <wincodec.h>
 
 #include "platform/win32/win32_error.h"
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_com.h"
+
+namespace nur::win32 {
 
 Picture LoadPictureResource(const std::wstring& name) {
   HRSRC found = FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
@@ -52,3 +54,5 @@ void DrawPicture(HDC dc, int x, int y, const Picture& picture) {
   SetDIBitsToDevice(dc, x, y, picture.width, picture.height, 0, 0, 0, picture.height,
                     picture.pixels.data(), &info, DIB_RGB_COLORS);
 }
+
+}  // namespace nur::win32

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_dib.h"
+
+namespace nur::win32 {
 
 // A picture decoded by the system's imaging component: 32-bit BGR pixels, rows from the top.
 struct Picture {
@@ -20,3 +23,5 @@ Picture LoadPictureResource(const std::wstring& name);
 
 // Draws the picture unscaled with its top-left corner at (x, y).
 void DrawPicture(HDC dc, int x, int y, const Picture& picture);
+
+}  // namespace nur::win32

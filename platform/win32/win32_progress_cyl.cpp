@@ -7,6 +7,7 @@
 #include "platform/win32/win32_progress_cyl_messages.h"
 #include "platform/win32/win32_system_colors.h"
 
+namespace nur::win32 {
 namespace {
 
 // The window's extra bytes hold its Win32ProgressCyl (GWLP_USERDATA stays the application's).
@@ -42,26 +43,6 @@ class PaintScope {
 };
 
 }  // namespace
-
-extern "C" ATOM ProgressCylRegisterClass(void) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  // Global: found whatever instance handle CreateWindowEx or a dialog template gives.
-  window_class.style = CS_GLOBALCLASS;
-  window_class.lpfnWndProc = &Win32ProgressCyl::Procedure;
-  window_class.cbWndExtra = sizeof(Win32ProgressCyl*);
-  window_class.hInstance = ThisModule();
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.lpszClassName = PROGRESSCYL_CLASSW;
-  const ATOM atom = RegisterClassExW(&window_class);
-  if (atom != 0 || GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return atom;
-  return static_cast<ATOM>(
-      GetClassInfoExW(window_class.hInstance, PROGRESSCYL_CLASSW, &window_class));
-}
-
-extern "C" BOOL ProgressCylUnregisterClass(void) {
-  return UnregisterClassW(PROGRESSCYL_CLASSW, ThisModule());
-}
 
 Win32ProgressCyl* Win32ProgressCyl::FromHandle(HWND window) {
   if (window == nullptr || GetClassLongPtrW(window, GCLP_WNDPROC) !=
@@ -219,4 +200,27 @@ LRESULT Win32ProgressCyl::HandleMessage(UINT message, WPARAM wparam, LPARAM lpar
       return 0;
   }
   return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+}  // namespace nur::win32
+
+// The window class's entry points: C functions at global scope, as any Win32 program calls them.
+extern "C" ATOM ProgressCylRegisterClass(void) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  // Global: found whatever instance handle CreateWindowEx or a dialog template gives.
+  window_class.style = CS_GLOBALCLASS;
+  window_class.lpfnWndProc = &nur::win32::Win32ProgressCyl::Procedure;
+  window_class.cbWndExtra = sizeof(nur::win32::Win32ProgressCyl*);
+  window_class.hInstance = nur::win32::ThisModule();
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.lpszClassName = PROGRESSCYL_CLASSW;
+  const ATOM atom = RegisterClassExW(&window_class);
+  if (atom != 0 || GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return atom;
+  return static_cast<ATOM>(
+      GetClassInfoExW(window_class.hInstance, PROGRESSCYL_CLASSW, &window_class));
+}
+
+extern "C" BOOL ProgressCylUnregisterClass(void) {
+  return UnregisterClassW(PROGRESSCYL_CLASSW, nur::win32::ThisModule());
 }

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "platform/win32/win32_api.h"
+#include <windows.h>
+
 #include "platform/win32/win32_text_renderer.h"
 #include "progress_control/control_host.h"
 #include "progress_control/progress_cyl.h"
+
+namespace nur::win32 {
 
 // The cylinder progress bar in a child window of its own: the state behind a window of the class
 // PROGRESSCYL_CLASSW (progresscyl/win32_progress_cyl_class.h). The window's procedure creates it
@@ -49,3 +52,5 @@ class Win32ProgressCyl : private pcyl::ControlHost {
   Win32TextRenderer text_renderer_;
   pcyl::TProgressCyl control_;
 };
+
+}  // namespace nur::win32

@@ -9,6 +9,8 @@
 
 #include "updater/wide_text_win32.h"
 
+namespace nur::win32 {
+
 namespace {
 
 using pcyl::SaturateToInt;
@@ -292,3 +294,5 @@ bool ProgressCylMessage(TProgressCyl& control, UINT message, WPARAM wparam, LPAR
   return ProgressBarMessage(control, message, wparam, lparam, result) ||
          PropertyMessage(control, message, wparam, lparam, result);
 }
+
+}  // namespace nur::win32

@@ -1,6 +1,8 @@
 #include "platform/win32/win32_system_colors.h"
 
-#include "platform/win32/win32_api.h"
+#include <windows.h>
+
+namespace nur::win32 {
 
 pcyl::SystemColorTable Win32SystemColors() {
   pcyl::SystemColorTable table;
@@ -10,3 +12,5 @@ pcyl::SystemColorTable Win32SystemColors() {
   }
   return table;
 }
+
+}  // namespace nur::win32

@@ -8,6 +8,8 @@
 #include "platform/win32/win32_dib.h"
 #include "updater/wide_text_win32.h"
 
+namespace nur::win32 {
+
 namespace {
 
 // A face name in UTF-16, cut to the field: at most 31 characters and the terminating zero.
@@ -89,3 +91,5 @@ void Win32TextRenderer::FitSurface(int width, int height) {
   surface_width_ = width;
   surface_height_ = height;
 }
+
+}  // namespace nur::win32

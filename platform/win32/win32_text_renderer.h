@@ -1,11 +1,14 @@
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 #include <string_view>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_handles.h"
 #include "progress_control/text_renderer.h"
+
+namespace nur::win32 {
 
 // The system's logical font for a description: every field as it is.
 LOGFONTW WideLogFont(const pcyl::LogFont& font);
@@ -29,3 +32,5 @@ class Win32TextRenderer : public pcyl::TextRenderer {
   int surface_height_ = 0;
   MemoryDc dc_;
 };
+
+}  // namespace nur::win32

@@ -1,15 +1,17 @@
 #include "platform/win32/win32_update_host.h"
 
+#include <windows.h>
 #include <shellapi.h>
 
 #include <memory>
 #include <utility>
 
-#include "platform/win32/win32_api.h"
 #include "platform/win32/win32_error.h"
 #include "platform/win32/win32_event_loop.h"
 #include "updater/wide_text_win32.h"
 #include "updater/window/pass_run.h"
+
+namespace nur::win32 {
 
 Win32UpdateHost::Win32UpdateHost(TfmMain& window, std::string executable_path,
                                  std::vector<std::string> arguments)
@@ -65,3 +67,5 @@ TfmMain::Handler UpdatePassHandler(std::string executable_path, std::vector<std:
   return nur::PassHandler<Win32UpdateHost, TfmMain>(std::move(executable_path),
                                                     std::move(arguments), record);
 }
+
+}  // namespace nur::win32

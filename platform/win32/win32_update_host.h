@@ -6,6 +6,8 @@
 #include "platform/win32/win32_main_window.h"
 #include "updater/window/paced_update_host.h"
 
+namespace nur::win32 {
+
 // The update pass's view of the main window and of the system.
 class Win32UpdateHost : public nur::PacedUpdateHost {
  public:
@@ -37,3 +39,5 @@ std::vector<std::string> CommandLineArguments();
 // to `record`.
 TfmMain::Handler UpdatePassHandler(std::string executable_path, std::vector<std::string> arguments,
                                    nur::RunRecord& record);
+
+}  // namespace nur::win32

@@ -69,7 +69,7 @@ TEST(CaptionTest, ShadowIsDrawnFirstThenTheCaptionOverIt) {
   EXPECT_EQ(font.lfOrientation, 1);
   EXPECT_EQ(font.lfWeight, 700);
   EXPECT_EQ(font.lfItalic + font.lfUnderline + font.lfStrikeOut, 0);
-  EXPECT_EQ(font.lfCharSet, DEFAULT_CHARSET);
+  EXPECT_EQ(font.lfCharSet, kDefaultCharset);
   EXPECT_EQ(font.lfOutPrecision + font.lfClipPrecision + font.lfQuality + font.lfPitchAndFamily, 0);
   EXPECT_STREQ(font.lfFaceName, "Arial");
   EXPECT_EQ(bar.host.text.measured, std::vector<std::string>{"50%"});
@@ -162,7 +162,7 @@ TEST(CaptionTest, FontDescriptionFollowsTheFont) {
     TFont font = control.Font();
     font.Style = c.style;
     font.Height = -20;
-    font.Charset = ANSI_CHARSET;
+    font.Charset = kAnsiCharset;
     control.SetFont(font);
     const LogFont description = LogFontOf(control.Font());
     EXPECT_EQ(description.lfWeight, c.weight) << c.style;
@@ -170,7 +170,7 @@ TEST(CaptionTest, FontDescriptionFollowsTheFont) {
     EXPECT_EQ(description.lfUnderline, c.underline) << c.style;
     EXPECT_EQ(description.lfStrikeOut, c.strike_out) << c.style;
     EXPECT_EQ(description.lfHeight, -20);
-    EXPECT_EQ(description.lfCharSet, ANSI_CHARSET);
+    EXPECT_EQ(description.lfCharSet, kAnsiCharset);
   }
 }
 
@@ -265,13 +265,13 @@ TEST(CaptionTest, InvertingCaptionComplementsTheBarBeneathIt) {
   CaptionedBar bar;
   bar.host.text.draw_boxes = true;
   TProgressCyl& c = bar.control;
-  // A flat bar whose filled part is exactly the fore colour, red 0, green 119, blue 238.
+  // A flat bar whose filled part is exactly the fore colour.
   c.SetCylinderEffect(ceFlat);
   c.ForeStyle().SetIntensityRGB(0);
   c.ForeStyle().SetIntensityFactor(0.0f);
   c.ForeStyle().SetRangeRGB(1);
   c.ForeStyle().SetColorRGB(1);
-  c.SetForeColor(15628032);
+  c.SetForeColor(RgbColor(0, 119, 238));
   c.SetFontEffect(feInvert);
 
   c.SetShowText(false);

@@ -15,7 +15,7 @@ namespace pcyl {
 
 namespace {
 
-constexpr TColor kBlueFore = 15628032;  // red 0, green 119, blue 238
+constexpr TColor kBlueFore = RgbColor(0, 119, 238);
 constexpr Rgb kFace{240, 240, 240};
 constexpr Rgb kShadow{160, 160, 160};
 constexpr Rgb kWhite{255, 255, 255};

@@ -6,6 +6,8 @@
 #include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_picture.h"
 
+namespace nur::win32 {
+
 namespace {
 DialogScript* current = nullptr;
 constexpr UINT kPollMilliseconds = 20;
@@ -88,3 +90,5 @@ pcyl::FrameBuffer CaptureClient(HWND window) {
   std::memcpy(frame.Bytes(), bits, frame.ByteCount());
   return frame;
 }
+
+}  // namespace nur::win32

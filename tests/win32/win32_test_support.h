@@ -1,11 +1,14 @@
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_api.h"
 #include "progress_control/frame_buffer.h"
+
+namespace nur::win32 {
 
 // Runs an action on the next dialog that comes up, from inside the dialog's own message loop
 // (a thread timer polls for it). One script at a time.
@@ -42,3 +45,5 @@ void PaintNow(HWND window);
 
 // The window's client area as the screen shows it, in the FrameBuffer's layout.
 pcyl::FrameBuffer CaptureClient(HWND window);
+
+}  // namespace nur::win32

@@ -9,28 +9,41 @@ namespace {
 using namespace pcyl;
 
 TFont SansSerif(int height, TFontStyles style) {
-  return TFont{"MS Sans Serif", height, style, clWindowText, DEFAULT_CHARSET};
+  return TFont{.Name = "MS Sans Serif",
+               .Height = height,
+               .Style = style,
+               .Color = clWindowText,
+               .Charset = kDefaultCharset};
 }
 
 const MainWindowLayout kMainWindow{
-    "fmMain",
-    479,
-    116,
-    clBtnFace,
-    SansSerif(-11, 0),
-    {
-        {"Panel1", ComponentKind::Panel, kWindowParent, 0, 0, 479, 116, "", {}, bvRaised, ""},
-        {"", ComponentKind::Panel, 0, 1, 1, 477, 114, "", {}, bvLowered, ""},
-        {"Label1", ComponentKind::Label, 1, 127, 68, 9, 13, "...", {}, bvNone, ""},
-        {"Label2", ComponentKind::Label, 1, 8, 68, 116, 13, "Verificando Archivo:",
-         SansSerif(-11, fsBold), bvNone, ""},
-        {"Image1", ComponentKind::Image, 1, 400, 12, 63, 61, "", {}, bvNone, "logo.jpg"},
-        {"ProgressCyl1", ComponentKind::ProgressCyl, 1, 3, 86, 470, 22, "", {}, bvNone, ""},
-        {"StaticText1", ComponentKind::StaticText, 1, 4, 37, 272, 24,
-         "Verificación de Nuevas Versiones", SansSerif(-17, fsBold), bvNone, ""},
-        {"StaticText2", ComponentKind::StaticText, 1, 4, 5, 302, 28,
-         "Brivane Corporation S.A de C.V.", SansSerif(-19, fsBold), bvNone, ""},
-    },
+    .name = "fmMain",
+    .client_width = 479,
+    .client_height = 116,
+    .color = clBtnFace,
+    .font = SansSerif(-11, 0),
+    .components =
+        {
+            {.name = "Panel1", .kind = ComponentKind::Panel, .parent = kWindowParent,
+             .left = 0, .top = 0, .width = 479, .height = 116, .bevel_outer = bvRaised},
+            {.name = "", .kind = ComponentKind::Panel, .parent = 0,
+             .left = 1, .top = 1, .width = 477, .height = 114, .bevel_outer = bvLowered},
+            {.name = "Label1", .kind = ComponentKind::Label, .parent = 1,
+             .left = 127, .top = 68, .width = 9, .height = 13, .caption = "..."},
+            {.name = "Label2", .kind = ComponentKind::Label, .parent = 1,
+             .left = 8, .top = 68, .width = 116, .height = 13, .caption = "Verificando Archivo:",
+             .font = SansSerif(-11, fsBold)},
+            {.name = "Image1", .kind = ComponentKind::Image, .parent = 1,
+             .left = 400, .top = 12, .width = 63, .height = 61, .picture = "logo.jpg"},
+            {.name = "ProgressCyl1", .kind = ComponentKind::ProgressCyl, .parent = 1,
+             .left = 3, .top = 86, .width = 470, .height = 22},
+            {.name = "StaticText1", .kind = ComponentKind::StaticText, .parent = 1,
+             .left = 4, .top = 37, .width = 272, .height = 24,
+             .caption = "Verificación de Nuevas Versiones", .font = SansSerif(-17, fsBold)},
+            {.name = "StaticText2", .kind = ComponentKind::StaticText, .parent = 1,
+             .left = 4, .top = 5, .width = 302, .height = 28,
+             .caption = "Brivane Corporation S.A de C.V.", .font = SansSerif(-19, fsBold)},
+        },
 };
 
 struct ColorStyleValues {
@@ -74,13 +87,47 @@ struct ProgressCylValues {
   bool stop_at_max;
 };
 
-constexpr ColorStyleValues kStyle{255, 4, -1, 255, 255, -1, -3};
+constexpr ColorStyleValues kStyle{
+    .intensity_rgb = 255,
+    .intensity = 4,
+    .intensity_factor = -1,
+    .range_rgb = 255,
+    .color_rgb = 255,
+    .color_factor = -1,
+    .light_angle = -3,
+};
 
 const ProgressCylValues kProgressCyl1{
-    clBlack, clBtnFace, kStyle, clBtnFace, bvNone, bvLowered, 1, 2, clBtnFace, ceMaximum,
-    TFont{"Arial", -12, fsBold, clBlack, DEFAULT_CHARSET}, feShadowBottomRight, foLeftToRight,
-    clBtnFace, 15628032, clHighlight, kStyle, 100, pbHorizontal, 50, peCustom, true, "%",
-    "100 %", 1, true,
+    .back_border_color = clBlack,
+    .back_color = clBtnFace,
+    .back_style = kStyle,
+    .bevel_color = clBtnFace,
+    .bevel_inner = bvNone,
+    .bevel_outer = bvLowered,
+    .bevel_width = 1,
+    .border_width = 2,
+    .color = clBtnFace,
+    .cylinder_effect = ceMaximum,
+    .font = TFont{.Name = "Arial",
+                  .Height = -12,
+                  .Style = fsBold,
+                  .Color = clBlack,
+                  .Charset = kDefaultCharset},
+    .font_effect = feShadowBottomRight,
+    .font_orientation = foLeftToRight,
+    .font_shadow_color = clBtnFace,
+    .fore_color = RgbColor(0, 119, 238),
+    .fore_line_color = clHighlight,
+    .fore_style = kStyle,
+    .max = 100,
+    .orientation = pbHorizontal,
+    .position = 50,
+    .pro_effect = peCustom,
+    .show_text = true,
+    .text = "%",
+    .text_done = "100 %",
+    .step = 1,
+    .stop_at_max = true,
 };
 
 void ApplyStyle(TPCColorStyle& style, const ColorStyleValues& values) {

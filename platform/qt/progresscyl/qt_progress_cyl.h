@@ -11,7 +11,9 @@
 #include "progress_control/progress_cyl.h"
 
 class QPainter;
+namespace nur::qt {
 class QtTextRenderer;
+}  // namespace nur::qt
 
 // The cylinder progress bar as a Qt widget. The core control owns the bounds and the state; the
 // widget follows its bounds, reports Qt's geometry changes back to it, and has it compose the
@@ -268,7 +270,7 @@ class QtProgressCyl : public QWidget, private pcyl::ControlHost {
   bool GetStopAtMax() const { return control_.StopAtMax(); }
   void SetStopAtMax(bool value) { control_.SetStopAtMax(value); }
 
-  std::unique_ptr<QtTextRenderer> text_renderer_;  // before the control, which draws with it
+  std::unique_ptr<nur::qt::QtTextRenderer> text_renderer_;  // before the control, which draws with it
   pcyl::TProgressCyl control_;
   QPainter* painter_ = nullptr;  // the painter of the paint event in progress
   QPoint part_origin_;           // where the part being painted lies, in device pixels
