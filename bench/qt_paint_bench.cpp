@@ -67,7 +67,8 @@ void BM_Paint(benchmark::State& state) {
   NoScreen host;
   TProgressCyl control(&host);
   SetUp(control, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-        static_cast<pcyl::TProgressBarOrientation>(state.range(2)), static_cast<int>(state.range(3)));
+        static_cast<pcyl::TProgressBarOrientation>(state.range(2)),
+        static_cast<int>(state.range(3)));
   control.Paint();
   FrameBuffer scratch = control.Frame();
   const double fill_ns = NanosecondsPerFill(scratch);
@@ -88,10 +89,14 @@ void BM_PlainFill(benchmark::State& state) {
 
 BENCHMARK(BM_Paint)
     ->ArgNames({"width", "height", "vertical", "effect"})
-    ->ArgsProduct({{470}, {22}, {pcyl::pbHorizontal, pcyl::pbVertical},
+    ->ArgsProduct({{470},
+                   {22},
+                   {pcyl::pbHorizontal, pcyl::pbVertical},
                    {kNoCaption, pcyl::feNone, pcyl::feInvert, pcyl::feShadowTopLeft,
                     pcyl::feShadowBottomRight}})
-    ->ArgsProduct({{2000}, {400}, {pcyl::pbHorizontal, pcyl::pbVertical},
+    ->ArgsProduct({{2000},
+                   {400},
+                   {pcyl::pbHorizontal, pcyl::pbVertical},
                    {kNoCaption, pcyl::feNone, pcyl::feInvert, pcyl::feShadowTopLeft,
                     pcyl::feShadowBottomRight}});
 BENCHMARK(BM_PlainFill)->ArgNames({"width", "height"})->Args({470, 22})->Args({2000, 400});

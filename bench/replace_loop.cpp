@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   std::ifstream names(argv[3]);
   const std::unique_ptr<nur::FileServices> files = nur::CreateNativeFileServices();
   for (std::string name; std::getline(names, name);) {
-    if (files->ReplaceWithCopy(source + name, target + name, [] {}) != nur::ReplaceResult::Replaced) {
+    if (files->ReplaceWithCopy(source + name, target + name, [] {}) !=
+        nur::ReplaceResult::Replaced) {
       std::fprintf(stderr, "replace_loop: %s not replaced\n", name.c_str());
       return 1;
     }

@@ -50,7 +50,8 @@ class Input {
   }
   std::string Text() {
     std::string text;
-    for (uint8_t length = Byte() % 40; length > 0; --length) text.push_back(static_cast<char>(Byte()));
+    for (uint8_t length = Byte() % 40; length > 0; --length)
+      text.push_back(static_cast<char>(Byte()));
     return text;
   }
 

@@ -28,8 +28,11 @@ bool LooksLikeUtf8(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                                         : (lead >> 3) == 30 ? 4 : 0;
+    const size_t length = lead < 0x80         ? 1
+                          : (lead >> 5) == 6  ? 2
+                          : (lead >> 4) == 14 ? 3
+                          : (lead >> 3) == 30 ? 4
+                                              : 0;
     if (length == 0 || i + length > text.size()) return false;
     for (size_t k = 1; k < length; ++k) {
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -106,7 +109,10 @@ class MadeUpHost final : public UpdateHost {
   }
   void SetLabelCaption(const std::string& caption) override { Require(LooksLikeUtf8(caption)); }
   void SetProgressMin(int value) override { Require(value == 0); }
-  void SetProgressMax(int value) override { Require(value >= 0); max_ = value; }
+  void SetProgressMax(int value) override {
+    Require(value >= 0);
+    max_ = value;
+  }
   void SetProgressPosition(int value) override { Require(value >= 0 && value <= max_); }
   void ProcessPendingEvents() override {}
   void Pause(int milliseconds) override { Require(milliseconds >= 0 && milliseconds <= 250); }

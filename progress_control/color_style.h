@@ -23,12 +23,12 @@ class TPCColorStyle {
   float LightAngle() const { return light_angle_; }
 
   void SetIntensityRGB(std::int32_t value);
-  void SetIntensity(float value);        // 0 ignored: it is a divisor
+  void SetIntensity(float value);  // 0 ignored: it is a divisor
   void SetIntensityFactor(float value);
   void SetRangeRGB(std::int32_t value);  // 0 ignored: it is a divisor
   void SetColorRGB(std::int32_t value);
   void SetColorFactor(float value);
-  void SetLightAngle(float value);       // 0 ignored: it is a divisor
+  void SetLightAngle(float value);  // 0 ignored: it is a divisor
 
   // Copies the seven values of another style one at a time through the writes above.
   void Assign(const TPCColorStyle& source);

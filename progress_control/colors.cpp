@@ -20,7 +20,8 @@ Rgb SystemColorTable::Resolve(TColor color) const {
     const int index = static_cast<int>(color & 0xFF);
     return index < kSize ? entries_[index] : Rgb{};
   }
-  return Rgb{static_cast<std::uint8_t>(color & 0xFF), static_cast<std::uint8_t>((color >> 8) & 0xFF),
+  return Rgb{static_cast<std::uint8_t>(color & 0xFF),
+             static_cast<std::uint8_t>((color >> 8) & 0xFF),
              static_cast<std::uint8_t>((color >> 16) & 0xFF)};
 }
 

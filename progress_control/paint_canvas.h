@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "progress_control/colors.h"
@@ -24,9 +25,10 @@ struct PaintCanvas {
 };
 
 inline void PutPixel(std::uint8_t* row, int column, Rgb color) {
-  row[3 * column] = color.blue;
-  row[3 * column + 1] = color.green;
-  row[3 * column + 2] = color.red;
+  std::uint8_t* pixel = row + std::ptrdiff_t{3} * column;
+  pixel[0] = color.blue;
+  pixel[1] = color.green;
+  pixel[2] = color.red;
 }
 
 inline void PutPixel(PaintCanvas& canvas, int x, int y, Rgb color) {

@@ -30,18 +30,12 @@ InsetRect MakeRect(std::int64_t inset, int width, int height) {
 
 std::uint8_t ShadingDepthOf(TCylinderEffect effect) {
   switch (effect) {
-    case ceFlat:
-      return 1;
-    case ceUltraLow:
-      return 51;
-    case ceLow:
-      return 102;
-    case ceMedium:
-      return 153;
-    case ceHigh:
-      return 204;
-    default:
-      return 255;
+    case ceFlat: return 1;
+    case ceUltraLow: return 51;
+    case ceLow: return 102;
+    case ceMedium: return 153;
+    case ceHigh: return 204;
+    default: return 255;
   }
 }
 
@@ -211,10 +205,12 @@ void TProgressCyl::LayOut() {
   // changes by the same whole number of levels from one line to the next, and the remainder of
   // the depth is never spread over the lines, as the bar's reference pictures were shaded.
   // A step whose divisor is not positive keeps its previous value.
+  // NOLINTBEGIN(bugprone-integer-division): whole levels per line, as said above.
   if (inner_rect_.Height() > 0)
     horizontal_step_ = static_cast<float>(shading_depth_ / inner_rect_.Height());
   if (inner_rect_.Width() > 0)
     vertical_step_ = static_cast<float>(shading_depth_ / inner_rect_.Width());
+  // NOLINTEND(bugprone-integer-division)
 }
 
 // --- Value model -----------------------------------------------------------------------------

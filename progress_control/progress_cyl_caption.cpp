@@ -116,15 +116,9 @@ void TProgressCyl::BuildCaptionResources() {
       text_mask_ = std::make_unique<FrameBuffer>();
       text_mask_->SetSize(frame_buffer_.Width(), frame_buffer_.Height());
       break;
-    case feShadowTopLeft:
-      shadow_offset_ = -1;
-      break;
-    case feShadowBottomRight:
-      shadow_offset_ = 1;
-      break;
-    case feNone:
-      shadow_offset_ = 0;
-      break;
+    case feShadowTopLeft: shadow_offset_ = -1; break;
+    case feShadowBottomRight: shadow_offset_ = 1; break;
+    case feNone: shadow_offset_ = 0; break;
   }
 }
 

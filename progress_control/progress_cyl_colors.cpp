@@ -113,8 +113,7 @@ void TProgressCyl::SelectFrameColors() {
   const bool no_border = border_width_ == 0;
   FrameColors& f = frame_colors_;
   switch (bevel_inner_) {
-    case bvNone:
-      break;
+    case bvNone: break;
     case bvLowered:
       if (bevel_outer_ == bvLowered && no_border) {
         f.inner_top_left = bevel_colors_.dark_shadow;
@@ -133,13 +132,10 @@ void TProgressCyl::SelectFrameColors() {
         f.inner_bottom_right = bevel_colors_.shadow;
       }
       break;
-    case bvSpace:
-      f.inner_top_left = f.inner_bottom_right = color_;
-      break;
+    case bvSpace: f.inner_top_left = f.inner_bottom_right = color_; break;
   }
   switch (bevel_outer_) {
-    case bvNone:
-      break;
+    case bvNone: break;
     case bvLowered:
       f.outer_top_left = bevel_colors_.shadow;
       f.outer_bottom_right = bevel_colors_.highlight;
@@ -149,9 +145,7 @@ void TProgressCyl::SelectFrameColors() {
       f.outer_bottom_right =
           bevel_inner_ == bvRaised && no_border ? bevel_colors_.dark_shadow : bevel_colors_.shadow;
       break;
-    case bvSpace:
-      f.outer_top_left = f.outer_bottom_right = color_;
-      break;
+    case bvSpace: f.outer_top_left = f.outer_bottom_right = color_; break;
   }
   UpdateLayout();
 }

@@ -10,11 +10,11 @@ namespace nur {
 // The program's switches. Each is recognised in any case, with blanks around it, wherever it
 // stands among the arguments; anything else is passed over.
 struct CommandLine {
-  bool create_all = false;                // -CREATEALL: every question answered with yes
-  bool silent = false;                    // -SILENT: no window, no dialog
-  std::optional<std::string> log_path;    // -LOG=<path>: the record appended to a file
-  bool help = false;                      // -?, -h, --help
-  bool version = false;                   // --version
+  bool create_all = false;              // -CREATEALL: every question answered with yes
+  bool silent = false;                  // -SILENT: no window, no dialog
+  std::optional<std::string> log_path;  // -LOG=<path>: the record appended to a file
+  bool help = false;                    // -?, -h, --help
+  bool version = false;                 // --version
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);

@@ -21,7 +21,7 @@
 namespace nur {
 namespace {
 
-constexpr size_t kChunkSize = 1024 * 1024;
+constexpr size_t kChunkSize = size_t{1024} * 1024;
 // Keeps the temporary name within the usual 255-byte limit of a file name.
 constexpr size_t kMaxNameInTemporary = 200;
 
@@ -112,8 +112,8 @@ bool CopyContent(int from, int to, off_t size, const std::function<void()>& betw
       if (n < 0 && errno == EINTR) continue;
       // Some file systems refuse the kernel copy, or report an early end for files whose data
       // they produce on reading; the plain loop goes on from where it stopped.
-      const bool refused = n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
-                                     errno == EOPNOTSUPP);
+      const bool refused =
+          n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP);
       if (refused || (n == 0 && copied < size)) {
         in_kernel = false;
         continue;

@@ -212,8 +212,8 @@ class Win32FileServices final : public FileServices {
     if (path.empty()) return {};
     // Opening for attributes alone follows links and is not stopped by others' sharing modes.
     const Handle handle(CreateFileW(WideFromUtf8(path).c_str(), FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info;
     if (!handle.valid() || !GetFileInformationByHandle(handle.get(), &info)) return {};
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return {PathInfo::Kind::Folder};
@@ -254,11 +254,11 @@ class Win32FileServices final : public FileServices {
     Handle to(CreateTemporary(target, temporary));
     if (!to.valid()) return ReplaceResult::TargetNotReplaced;  // the folder takes no new file
 
-    const bool copied = CopyContent(from.get(), to.get(), between_steps) &&
-                        SetTimeAndAttributes(to.get(), info.ftLastWriteTime,
-                                             existing ? replaced : info.dwFileAttributes) &&
-                        RunCallingBack([&] { return FlushFileBuffers(to.get()) != 0; },
-                                       between_steps);
+    const bool copied =
+        CopyContent(from.get(), to.get(), between_steps) &&
+        SetTimeAndAttributes(to.get(), info.ftLastWriteTime,
+                             existing ? replaced : info.dwFileAttributes) &&
+        RunCallingBack([&] { return FlushFileBuffers(to.get()) != 0; }, between_steps);
     // The target cannot go while it is a folder or is open without delete sharing. The latter
     // is asked first, as a delete would ask it, since not every file system (emulated or
     // remote) refuses to rename over a file in use. The copy is moved while it is still held,

@@ -9,7 +9,7 @@
 namespace nur {
 namespace {
 
-constexpr size_t kBlockSize = 64 * 1024;
+constexpr size_t kBlockSize = size_t{64} * 1024;
 constexpr char32_t kReplacement = 0xFFFD;
 
 enum class Encoding { Bytes, Utf16LittleEndian, Utf16BigEndian };

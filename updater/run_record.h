@@ -34,8 +34,8 @@ class RunRecord {
   void AddSink(std::unique_ptr<RecordSink> sink);
 
   void Updated(const std::string& target, bool created);
-  void Cancelled(const std::string& target);          // the walk stopped at this file's question
-  void Unanswered(const std::string& question);       // nobody could answer it
+  void Cancelled(const std::string& target);     // the walk stopped at this file's question
+  void Unanswered(const std::string& question);  // nobody could answer it
   void Warning(const std::string& text);
   void Error(const std::string& text);
   void Finished(ExitCode code);

@@ -7,8 +7,8 @@
 
 namespace nur {
 
-SilentUpdateHost::SilentUpdateHost(std::string executable_path,
-                                   std::vector<std::string> arguments, RunRecord& record)
+SilentUpdateHost::SilentUpdateHost(std::string executable_path, std::vector<std::string> arguments,
+                                   RunRecord& record)
     : executable_path_(std::move(executable_path)),
       arguments_(std::move(arguments)),
       record_(record) {}

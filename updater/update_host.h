@@ -19,7 +19,7 @@ class UpdateHost {
   virtual std::vector<std::string> Arguments() const = 0;
 
   virtual void SetLabelCaption(const std::string& caption) = 0;  // Label1
-  virtual void SetProgressMin(int value) = 0;                     // ProgressCyl1
+  virtual void SetProgressMin(int value) = 0;                    // ProgressCyl1
   virtual void SetProgressMax(int value) = 0;
   virtual void SetProgressPosition(int value) = 0;
 

@@ -9,7 +9,7 @@
 namespace nur {
 namespace {
 
-constexpr size_t kBlockSize = 64 * 1024;
+constexpr size_t kBlockSize = size_t{64} * 1024;
 constexpr char kEndOfList = 26;
 
 // The first CR, LF or byte 26 in [begin, end), or end. Memchr scans over a shrinking range

@@ -31,8 +31,8 @@ class ListReader {
   std::vector<char> buffer_;
   size_t pos_ = 0;
   size_t end_ = 0;
-  bool ended_ = false;         // physical end or byte 26 reached
-  bool after_cr_ = false;      // an LF right here still belongs to the last line end
+  bool ended_ = false;     // physical end or byte 26 reached
+  bool after_cr_ = false;  // an LF right here still belongs to the last line end
 };
 
 // The number of entry lines in the list (opened with OpenList). Throws when the list cannot be

@@ -150,9 +150,7 @@ Pass::Step Pass::ProcessEntry(const std::string& line) {
 Pass::Step Pass::Replace(const std::string& source, const std::string& target, bool created) {
   const std::string file_name(FileName(target, kSyntax));
   switch (files_.ReplaceWithCopy(source, target, [this] { host_.ProcessPendingEvents(); })) {
-    case ReplaceResult::Replaced:
-      record_.Updated(target, created);
-      return kNext;
+    case ReplaceResult::Replaced: record_.Updated(target, created); return kNext;
     case ReplaceResult::TargetNotReplaced:
       return Warn("No Se puede Actualizar el Archivo '" + file_name + "'." + kBreak +
                   "Verifique que No se Encuentre en Uso y Corra de Nuevo la Verificación de "

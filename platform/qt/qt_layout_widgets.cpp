@@ -77,9 +77,7 @@ void QtCaptionLabel::SetLayoutFont(const pcyl::TFont& font) {
   update();
 }
 
-void QtCaptionLabel::FitToCaption() {
-  resize(QFontMetrics(font()).size(kCaptionFlags, caption_));
-}
+void QtCaptionLabel::FitToCaption() { resize(QFontMetrics(font()).size(kCaptionFlags, caption_)); }
 
 void QtCaptionLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

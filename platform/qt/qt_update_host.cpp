@@ -39,8 +39,8 @@ std::string RunningExecutablePath() {
   return std::filesystem::read_symlink("/proc/self/exe").string();
 }
 
-TfmMain::Handler UpdatePassHandler(std::string executable_path,
-                                   std::vector<std::string> arguments, nur::RunRecord& record) {
+TfmMain::Handler UpdatePassHandler(std::string executable_path, std::vector<std::string> arguments,
+                                   nur::RunRecord& record) {
   return nur::PassHandler<QtUpdateHost, TfmMain>(std::move(executable_path), std::move(arguments),
                                                  record);
 }

@@ -34,7 +34,7 @@ std::string RunningExecutablePath();
 // The main window's activation handler: the update pass over the real file system, for a program
 // at `executable_path` started with `arguments` (those after the program's own path), written
 // to `record`.
-TfmMain::Handler UpdatePassHandler(std::string executable_path,
-                                   std::vector<std::string> arguments, nur::RunRecord& record);
+TfmMain::Handler UpdatePassHandler(std::string executable_path, std::vector<std::string> arguments,
+                                   nur::RunRecord& record);
 
 }  // namespace nur::qt

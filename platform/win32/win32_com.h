@@ -1,8 +1,8 @@
 #pragma once
 
 // Owners for COM: the program's apartment and the interface pointers it is handed.
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 
 namespace nur::win32 {
 

@@ -85,6 +85,4 @@ int RunProgram() {
 }  // namespace
 }  // namespace nur::win32
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  return nur::win32::RunProgram();
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return nur::win32::RunProgram(); }

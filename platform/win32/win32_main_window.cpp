@@ -197,8 +197,7 @@ LRESULT CALLBACK TfmMain::Procedure(HWND window, UINT message, WPARAM wparam, LP
 
 LRESULT TfmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;  // the parts cover every pixel: erasing first would only flicker
+    case WM_ERASEBKGND: return 1;  // the parts cover every pixel: erasing first would only flicker
     case WM_PAINT:
       Paint();
       WindowUp();  // shown but perhaps never activated
@@ -215,9 +214,7 @@ LRESULT TfmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) WindowUp();
       break;
-    case kFormShowMessage:
-      FormShow();
-      return 0;
+    case kFormShowMessage: FormShow(); return 0;
     case WM_SYSCOLORCHANGE:
       colors_ = Win32SystemColors();
       // As to a common control; the notice may come while the window is still being made.
@@ -232,9 +229,7 @@ LRESULT TfmMain::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM 
         PostQuitMessage(0);
       }
       return 0;
-    case WM_NCDESTROY:
-      window_.Forget();
-      break;
+    case WM_NCDESTROY: window_.Forget(); break;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }

@@ -24,12 +24,9 @@ constexpr int kFirstButtonId = 100;  // clear of IDOK and IDCANCEL, which Enter 
 
 const wchar_t* TypeIcon(MessageType type) {
   switch (type) {
-    case MessageType::Error:
-      return IDI_ERROR;
-    case MessageType::Warning:
-      return IDI_WARNING;
-    case MessageType::Confirmation:
-      return IDI_QUESTION;
+    case MessageType::Error: return IDI_ERROR;
+    case MessageType::Warning: return IDI_WARNING;
+    case MessageType::Confirmation: return IDI_QUESTION;
   }
   return IDI_INFORMATION;
 }
@@ -99,12 +96,8 @@ class MessageDialog {
     auto* self = reinterpret_cast<MessageDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (self == nullptr) return FALSE;
     switch (message) {
-      case WM_COMMAND:
-        self->Answer(dialog, LOWORD(wparam));
-        return TRUE;
-      case WM_CLOSE:
-        self->End(dialog, self->escape_answer_);
-        return TRUE;
+      case WM_COMMAND: self->Answer(dialog, LOWORD(wparam)); return TRUE;
+      case WM_CLOSE: self->End(dialog, self->escape_answer_); return TRUE;
     }
     return FALSE;
   }

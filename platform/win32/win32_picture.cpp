@@ -2,8 +2,8 @@
 
 #include <wincodec.h>
 
-#include "platform/win32/win32_error.h"
 #include "platform/win32/win32_com.h"
+#include "platform/win32/win32_error.h"
 
 namespace nur::win32 {
 

@@ -172,23 +172,16 @@ LRESULT Win32ProgressCyl::HandleMessage(UINT message, WPARAM wparam, LPARAM lpar
   LRESULT result = 0;
   if (ProgressCylMessage(control_, message, wparam, lparam, result)) return result;
   switch (message) {
-    case WM_CREATE:
-      FollowWindow();
-      return 0;
+    case WM_CREATE: FollowWindow(); return 0;
     case WM_WINDOWPOSCHANGED:
       if ((reinterpret_cast<const WINDOWPOS*>(lparam)->flags & (SWP_NOMOVE | SWP_NOSIZE)) !=
           (SWP_NOMOVE | SWP_NOSIZE)) {
         FollowWindow();
       }
-      break;  // on to WM_SIZE and WM_MOVE
-    case WM_ERASEBKGND:
-      return 1;  // the bar covers every pixel: erasing first would only flicker
-    case WM_PAINT:
-      Paint();
-      return 0;
-    case WM_MOUSEMOVE:
-      MouseMove();
-      return 0;
+      break;                       // on to WM_SIZE and WM_MOVE
+    case WM_ERASEBKGND: return 1;  // the bar covers every pixel: erasing first would only flicker
+    case WM_PAINT: Paint(); return 0;
+    case WM_MOUSEMOVE: MouseMove(); return 0;
     case WM_MOUSELEAVE:
       if (!mouse_inside_) return 0;
       mouse_inside_ = false;

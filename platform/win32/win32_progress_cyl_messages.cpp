@@ -76,9 +76,7 @@ bool ProgressBarMessage(TProgressCyl& control, UINT message, WPARAM wparam, LPAR
       control.SetPosition(static_cast<int>(wparam));
       result = previous;
       return true;
-    case PBM_GETPOS:
-      result = previous;
-      return true;
+    case PBM_GETPOS: result = previous; return true;
     case PBM_DELTAPOS:
       control.SetPosition(SaturateToInt(std::int64_t{previous} + static_cast<int>(wparam)));
       result = previous;
@@ -87,9 +85,7 @@ bool ProgressBarMessage(TProgressCyl& control, UINT message, WPARAM wparam, LPAR
       result = control.Step();
       control.SetStep(static_cast<int>(wparam));
       return true;
-    case PBM_GETSTEP:
-      result = control.Step();
-      return true;
+    case PBM_GETSTEP: result = control.Step(); return true;
     case PBM_STEPIT: {
       const std::int64_t next = std::int64_t{previous} + control.Step();
       control.SetPosition(control.StopAtMax() ? SaturateToInt(next) : Wrapped(control, next));

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/win32/win32_error.h"
 #include "platform/win32/win32_dib.h"
+#include "platform/win32/win32_error.h"
 #include "updater/wide_text_win32.h"
 
 namespace nur::win32 {

@@ -1,7 +1,7 @@
 #include "platform/win32/win32_update_host.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <memory>
 #include <utility>

@@ -79,6 +79,7 @@ std::vector<ListCase> ThreeOutdatedFiles() {
 }
 
 TEST(BuiltProgramTest, CreateAllReplacesExactlyTheOutdatedFilesAndExits) {
+  // clang-format off
   const struct {
     const char* what;
     QStringList arguments;
@@ -86,6 +87,7 @@ TEST(BuiltProgramTest, CreateAllReplacesExactlyTheOutdatedFilesAndExits) {
       {"switch as typed", {"-CREATEALL"}},
       {"any case, blanks around, among other arguments", {"otro", " -CreateAll ", "/x"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Workspace workspace(EveryKindOfEntry());
@@ -109,6 +111,7 @@ TEST(BuiltProgramTest, ListWithoutEntriesEndsWithoutAsking) {
 // nothing waits for input.
 TEST(BuiltProgramTest, UnattendedRunsEndWithTheirExitCodeAndRecord) {
   enum class Setup { None, NoList, FolderInTheWay };
+  // clang-format off
   const struct {
     const char* what;
     Setup setup;
@@ -140,6 +143,7 @@ TEST(BuiltProgramTest, UnattendedRunsEndWithTheirExitCodeAndRecord) {
         "en Uso y Corra de Nuevo la Verificación de Nuevas Versiones.",
         "Código de salida: 2"}},
   };
+  // clang-format on
   for (const Screen screen : {Screen::Offscreen, Screen::None}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (screen == Screen::None ? ", no display" : ""));
@@ -199,6 +203,7 @@ std::string Utf16WithMark(const std::string& utf8, bool little_endian) {
 }
 
 TEST(BuiltProgramTest, ListsAsEditorsSaveThemUpdateEveryEntry) {
+  // clang-format off
   const struct {
     const char* what;
     std::string (*encode)(const std::string& crlf_list);
@@ -209,6 +214,7 @@ TEST(BuiltProgramTest, ListsAsEditorsSaveThemUpdateEveryEntry) {
       {"LF line ends",
        [](const std::string& list) { return QString::fromStdString(list).remove('\r').toStdString(); }},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Workspace workspace(EveryKindOfEntry());

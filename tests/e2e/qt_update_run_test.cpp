@@ -5,8 +5,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "qt_dialog_script.h"
 #include "platform/qt/qt_update_host.h"
+#include "qt_dialog_script.h"
 #include "workspace.h"
 
 namespace nur::testing {
@@ -33,6 +33,7 @@ std::vector<ListCase> ThreeOutdatedFiles() {
 }
 
 TEST(UpdateRunTest, EachAnswerDecidesItsFile) {
+  // clang-format off
   const struct {
     const char* what;
     std::vector<A::Action> answers;
@@ -53,6 +54,7 @@ TEST(UpdateRunTest, EachAnswerDecidesItsFile) {
       {"No, Yes to All", {A::Click(DialogButton::No), A::Click(DialogButton::YesToAll)},
        {O::Untouched, O::Replaced, O::Replaced}, 3, ExitCode::Completed},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Workspace workspace(ThreeOutdatedFiles());

@@ -63,9 +63,7 @@ void Workspace::ExpectOutcomes(const std::vector<Outcome>& outcomes) const {
         EXPECT_EQ(ReadFile(target), OldContent(c.target));
         EXPECT_EQ(ModifiedTime(target).tv_sec, kBaseTime + kTargetAge);
         break;
-      case Outcome::Absent:
-        EXPECT_FALSE(std::filesystem::exists(target));
-        break;
+      case Outcome::Absent: EXPECT_FALSE(std::filesystem::exists(target)); break;
     }
   }
   EXPECT_TRUE(TemporaryFilesIn(sandbox_ / "local").empty());
@@ -84,17 +82,17 @@ std::vector<ListCase> EveryKindOfEntry() {
        "share/made_c.txt", 100, O::Replaced},
       {"missing, create flag C, blanks around fields", "  {L}/made_C.txt , {S}/made_C.txt , C ",
        "local/made_C.txt", false, "share/made_C.txt", 100, O::Replaced},
-      {"missing, no create flag", "{L}/not_made.txt,{S}/not_made.txt", "local/not_made.txt",
-       false, "share/not_made.txt", 100, O::Absent},
-      {"missing folder", "{L}/no_folder/made.txt,{S}/made.txt,C", "local/no_folder/made.txt",
-       false, "share/made.txt", 100, O::Absent},
+      {"missing, no create flag", "{L}/not_made.txt,{S}/not_made.txt", "local/not_made.txt", false,
+       "share/not_made.txt", 100, O::Absent},
+      {"missing folder", "{L}/no_folder/made.txt,{S}/made.txt,C", "local/no_folder/made.txt", false,
+       "share/made.txt", 100, O::Absent},
       {"comment", ";{L}/commented.txt,{S}/commented.txt", "local/commented.txt", true,
        "share/commented.txt", 100, O::Untouched},
       {"blank line", "", nullptr, false, nullptr, 0, O::Untouched},
       {"source folder with final separator", "{L}/slash.txt,{S}/", "local/slash.txt", true,
        "share/slash.txt", 100, O::Replaced},
-      {"source folder without final separator", "{L}/no_slash.txt,{S}", "local/no_slash.txt",
-       true, "share/no_slash.txt", 100, O::Replaced},
+      {"source folder without final separator", "{L}/no_slash.txt,{S}", "local/no_slash.txt", true,
+       "share/no_slash.txt", 100, O::Replaced},
       {"source file of another name", "{L}/renamed.txt,{S}/other_name.txt", "local/renamed.txt",
        true, "share/other_name.txt", 100, O::Replaced},
       {"target path only", "{L}/lonely.txt", "local/lonely.txt", true, nullptr, 0, O::Untouched},

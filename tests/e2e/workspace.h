@@ -19,11 +19,11 @@ enum class Outcome {
 struct ListCase {
   const char* what;
   const char* line;
-  const char* target;   // nullptr for a line that is no entry
-  bool target_exists;   // written, 10 seconds after the base time, when true
-  const char* source;   // nullptr when no source file is written
-  int source_age;       // seconds after the base time
-  Outcome outcome;      // with yes to every question
+  const char* target;  // nullptr for a line that is no entry
+  bool target_exists;  // written, 10 seconds after the base time, when true
+  const char* source;  // nullptr when no source file is written
+  int source_age;      // seconds after the base time
+  Outcome outcome;     // with yes to every question
 };
 
 // A workspace in a sandbox: the program's folder `app/` holding the update list, a folder of

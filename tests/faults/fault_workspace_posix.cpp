@@ -1,13 +1,11 @@
-#include "fault_workspace.h"
-
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "fault_workspace.h"
 #include "sandbox.h"
 
 namespace nur::testing {
@@ -84,9 +82,7 @@ void FaultWorkspace::ExpectReplacedUpTo(size_t first_old) const {
   }
 }
 
-std::vector<std::string> FaultWorkspace::Temporaries() const {
-  return TemporaryFilesIn(local_);
-}
+std::vector<std::string> FaultWorkspace::Temporaries() const { return TemporaryFilesIn(local_); }
 
 SmallMount::SmallMount(const std::string& folder, const std::string& size) : folder_(folder) {
   MakeFolder(folder);

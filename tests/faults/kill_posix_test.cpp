@@ -55,7 +55,8 @@ TEST(KillTest, EveryTargetIsWholeAfterAKillAndStraysAreCleanedByTheNextRun) {
   workspace.Lay();
   const Clock::time_point start = Clock::now();
   ASSERT_EQ(WaitFor(StartDriver(workspace.Executable())), 0);
-  const auto whole_run = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  const auto whole_run =
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
   EXPECT_EQ(workspace.ExpectNothingLost(), workspace.Files().size());
 
   std::mt19937 random(20240601);

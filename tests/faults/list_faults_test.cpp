@@ -37,7 +37,8 @@ class FailingListFiles final : public FileServices {
         : real_(std::move(real)), good_(good) {}
     size_t Read(char* buffer, size_t size) override {
       if (good_ == 0) {
-        throw std::system_error(EIO, std::generic_category(), "No se puede leer 'NURActualiza.ini'");
+        throw std::system_error(EIO, std::generic_category(),
+                                "No se puede leer 'NURActualiza.ini'");
       }
       const size_t got = real_->Read(buffer, std::min(size, good_));
       good_ -= got;
@@ -64,7 +65,8 @@ TEST(ListFaultTest, MissingListOrAFolderInItsPlace) {
   for (const char* what : cases) {
     SCOPED_TRACE(what);
     const Sandbox sandbox;
-    const FaultWorkspace workspace(sandbox / "app", sandbox / "local", sandbox / "share", TwoFiles());
+    const FaultWorkspace workspace(sandbox / "app", sandbox / "local", sandbox / "share",
+                                   TwoFiles());
     workspace.Lay();
     std::filesystem::remove(sandbox / "app/NURActualiza.ini");
     if (what == cases[1]) MakeFolder(sandbox / "app/NURActualiza.ini");
@@ -95,7 +97,8 @@ TEST(ListFaultTest, ListThatCannotBeRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Sandbox sandbox;
-    const FaultWorkspace workspace(sandbox / "app", sandbox / "local", sandbox / "share", TwoFiles());
+    const FaultWorkspace workspace(sandbox / "app", sandbox / "local", sandbox / "share",
+                                   TwoFiles());
     workspace.Lay();
     const std::string list = ReadFile(sandbox / "app/NURActualiza.ini");
     const size_t good = c.first_entry_read ? list.find("\r\n", first_lines.size()) + 2 : 0;

@@ -62,7 +62,8 @@ bool SetImmutable(const std::string& path, bool on) {
 
 class ReplaceFaultTest : public ::testing::Test {
  protected:
-  FaultWorkspace MakeWorkspace(const std::string& local, std::vector<ListedFile> files = ThreeFiles()) {
+  FaultWorkspace MakeWorkspace(const std::string& local,
+                               std::vector<ListedFile> files = ThreeFiles()) {
     return FaultWorkspace(sandbox_ / "app", local, sandbox_ / "share", std::move(files));
   }
   // Runs the pass and checks how it ended: the one warning, the walk stopped after the faulty
@@ -163,8 +164,7 @@ TEST_F(ReplaceFaultTest, SourceVanishingOrShrinkingBeforeTheCopy) {
     std::function<void(const std::string&)> fault;
     const char* warning;  // nullptr: the source as it now stands is copied
   } cases[] = {
-      {"source removed", [](const std::string& s) { std::filesystem::remove(s); },
-       "copy warning"},
+      {"source removed", [](const std::string& s) { std::filesystem::remove(s); }, "copy warning"},
       {"source cut to half, its time kept",
        [](const std::string& s) {
          const struct timespec kept = StateOf(s).modified;
@@ -224,8 +224,10 @@ TEST_F(ReplaceFaultTest, SourceShrinkingDuringTheCopy) {
     YesHost host(workspace.Executable());
     FormShow(host, files);
     done = true;
-    if (cutter.joinable()) cutter.join();
-    else ADD_FAILURE() << "the copy was never started";
+    if (cutter.joinable())
+      cutter.join();
+    else
+      ADD_FAILURE() << "the copy was never started";
     const FileState target = StateOf(workspace.Target(0));
     if (host.messages.empty()) {
       EXPECT_TRUE(target.Is(whole, kNewTime));
@@ -253,7 +255,8 @@ TEST_F(ReplaceFaultTest, TargetThatCannotBeReplaced) {
          return true;
        },
        [](const FaultWorkspace&) {}},
-      {"an immutable target", [](const FaultWorkspace& w) { return SetImmutable(w.Target(1), true); },
+      {"an immutable target",
+       [](const FaultWorkspace& w) { return SetImmutable(w.Target(1), true); },
        [](const FaultWorkspace& w) { SetImmutable(w.Target(1), false); }},
   };
   for (const auto& c : cases) {

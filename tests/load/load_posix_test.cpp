@@ -48,9 +48,8 @@ TEST(LoadTest, HundredThousandEntries) {
 
 TEST(LoadTest, TenMegabyteLine) {
   const Sandbox sandbox;
-  WriteFile(sandbox / "NURActualiza.ini",
-            "; a huge line follows\r\n" + std::string(10 << 20, 'x') + "," +
-                std::string(1000, ',') + "\r\nlast,line\r\n");
+  WriteFile(sandbox / "NURActualiza.ini", "; a huge line follows\r\n" + std::string(10 << 20, 'x') +
+                                              "," + std::string(1000, ',') + "\r\nlast,line\r\n");
   CountingHost host(sandbox / "NURActualiza");
   const std::unique_ptr<FileServices> files = CreateNativeFileServices();
   FormShow(host, *files);

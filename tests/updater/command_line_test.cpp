@@ -6,6 +6,7 @@ namespace nur {
 namespace {
 
 TEST(CommandLineTest, FindsEachSwitchInAnyCaseAnywhere) {
+  // clang-format off
   const struct {
     const char* what;
     std::vector<std::string> arguments;
@@ -26,6 +27,7 @@ TEST(CommandLineTest, FindsEachSwitchInAnyCaseAnywhere) {
       {"help, long", {"--help"}, false, false, true, false, {}},
       {"version", {"--version"}, false, false, false, true, {}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const CommandLine command = ParseCommandLine(c.arguments);
@@ -39,9 +41,9 @@ TEST(CommandLineTest, FindsEachSwitchInAnyCaseAnywhere) {
 
 TEST(CommandLineTest, UsageNamesEverySwitchAndExitCode) {
   const std::string usage = UsageText("Nota de la plataforma.\n");
-  for (const char* word : {"-CREATEALL", "-SILENT", "-LOG=", "--help", "--version",
-                           "NURActualiza.ini", "  0  ", "  1  ", "  2  ", "  3  ",
-                           "Nota de la plataforma."}) {
+  for (const char* word :
+       {"-CREATEALL", "-SILENT", "-LOG=", "--help", "--version", "NURActualiza.ini", "  0  ",
+        "  1  ", "  2  ", "  3  ", "Nota de la plataforma."}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
   EXPECT_EQ(usage.rfind(VersionText(), 0), 0u);

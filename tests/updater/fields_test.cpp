@@ -38,6 +38,7 @@ TEST_P(ExtractFieldTest, FindsTheNumberedField) {
   EXPECT_EQ(ExtractField(c.index, c.text, ','), c.expected) << c.text << " #" << c.index;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExtractFieldTest,
     ::testing::Values(FieldCase{"C:\\Prog\\a.exe , D:\\Upd\\ , c", 1, "C:\\Prog\\a.exe"},
@@ -58,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"\t x \t", 1, "x"},
                       FieldCase{",,,", 1, ""},
                       FieldCase{",,,", 2, ""}));
+// clang-format on
 
 TEST(ExtractFieldTest, TakesTheLastFolderOfAFolderPart) {
   EXPECT_EQ(ExtractField(3, "C:\\Prog\\Sub\\", '\\'), "Sub");

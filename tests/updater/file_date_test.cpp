@@ -24,8 +24,8 @@ TEST(FileDateTest, CountsDaysSince30December1899InTwoSecondSteps) {
       {LocalTime(1979, 12, 31, 23, 59, 59), std::nullopt},
       {LocalTime(1980, 1, 1, 0, 0, 0), 29221.0},
       {LocalTime(2000, 1, 1, 12, 0, 0), 36526.5},
-      {LocalTime(2000, 1, 1, 12, 0, 1), 36526.5},   // odd seconds fall to the even one below
-      {LocalTime(2000, 3, 1, 6, 0, 0), 36586.25},   // after a leap day
+      {LocalTime(2000, 1, 1, 12, 0, 1), 36526.5},  // odd seconds fall to the even one below
+      {LocalTime(2000, 3, 1, 6, 0, 0), 36586.25},  // after a leap day
       {LocalTime(2107, 12, 31, 23, 59, 59), 75971.0 + 86398.0 / 86400.0},
       {LocalTime(2108, 1, 1, 0, 0, 0), std::nullopt},
   };

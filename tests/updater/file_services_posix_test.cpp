@@ -1,5 +1,3 @@
-#include "updater/file_services.h"
-
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -17,6 +15,7 @@
 
 #include "file_services_test.h"
 #include "sandbox.h"
+#include "updater/file_services.h"
 
 namespace nur {
 namespace {
@@ -43,6 +42,7 @@ TEST_F(FileServicesTest, ExamineFollowsLinksAndTakesOtherKindsForNothing) {
   symlink(Path("missing").c_str(), Path("dangling").c_str());
   mkfifo(Path("fifo").c_str(), 0600);
 
+  // clang-format off
   const struct {
     std::string path;
     Kind kind;
@@ -51,6 +51,7 @@ TEST_F(FileServicesTest, ExamineFollowsLinksAndTakesOtherKindsForNothing) {
       {Path("file/"), Kind::None},          {Path("after-2107"), Kind::None},
       {Path("dangling"), Kind::None},       {Path("fifo"), Kind::None},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(files_->Examine(c.path).kind, c.kind) << c.path;
 }
 
@@ -59,8 +60,8 @@ TEST_F(FileServicesTest, OpenAndReadErrorsNameTheFileAndTheReason) {
     files_->OpenForReading(Path("missing"));
     FAIL() << "no error";
   } catch (const std::system_error& e) {
-    EXPECT_EQ(std::string(e.what()), "No se puede abrir '" + Path("missing") + "': " +
-                                         std::generic_category().message(ENOENT));
+    EXPECT_EQ(std::string(e.what()), "No se puede abrir '" + Path("missing") +
+                                         "': " + std::generic_category().message(ENOENT));
   }
   MakeFolder(Path("folder"));
   const auto folder = files_->OpenForReading(Path("folder"));
@@ -69,8 +70,8 @@ TEST_F(FileServicesTest, OpenAndReadErrorsNameTheFileAndTheReason) {
     folder->Read(buffer, sizeof buffer);
     FAIL() << "no error";
   } catch (const std::system_error& e) {
-    EXPECT_EQ(std::string(e.what()), "No se puede leer '" + Path("folder") + "': " +
-                                         std::generic_category().message(EISDIR));
+    EXPECT_EQ(std::string(e.what()), "No se puede leer '" + Path("folder") +
+                                         "': " + std::generic_category().message(EISDIR));
   }
 }
 
@@ -133,6 +134,7 @@ class ReplaceTest : public FileServicesTest {
 // A replaced file keeps its mode; a new one takes the source's, less the umask, also under a name
 // near the length limit, where the temporary name beside it must be cut to fit.
 TEST_F(ReplaceTest, AReplacedFileKeepsItsModeAndANewOneTakesTheSources) {
+  // clang-format off
   const struct {
     std::string name;
     mode_t mode;
@@ -141,6 +143,7 @@ TEST_F(ReplaceTest, AReplacedFileKeepsItsModeAndANewOneTakesTheSources) {
       {"new-file", kNewFileMode},
       {std::string(250, 'n'), kNewFileMode},
   };
+  // clang-format on
   for (const auto& c : cases) ExpectCopied(Path("source"), Path(c.name), c.mode);
 }
 
@@ -154,7 +157,8 @@ TEST_F(ReplaceTest, CallsBackBetweenChunks) {
 }
 
 TEST_F(ReplaceTest, CopiesFromAnotherFileSystem) {
-  struct stat shm {}, here {};
+  struct stat shm = {};
+  struct stat here = {};
   if (stat("/dev/shm", &shm) != 0 || stat(sandbox_.path().c_str(), &here) != 0 ||
       shm.st_dev == here.st_dev) {
     GTEST_SKIP() << "no second file system at /dev/shm";
@@ -216,8 +220,7 @@ TEST_F(ReplaceTest, AnImmutableTargetOrFolderIsNotReplaced) {
     {
       const Immutable immutable(locked);
       if (!immutable.set()) GTEST_SKIP() << "the file system here has no immutable flag";
-      EXPECT_EQ(Replace(Path("source"), Path("target")),
-                ReplaceResult::TargetNotReplaced);
+      EXPECT_EQ(Replace(Path("source"), Path("target")), ReplaceResult::TargetNotReplaced);
     }
     ExpectTargetUntouched();
   }
@@ -233,6 +236,7 @@ TEST_F(ReplaceTest, AMissingSourceIsAFailedCopy) {
 // locked.
 TEST_F(ReplaceTest, RemovesOnlyTheStrayTemporariesOfTheTargetItReplaces) {
   WriteFile(Path("other"), "other");
+  // clang-format off
   const struct {
     std::string name;
     bool removed;
@@ -246,6 +250,7 @@ TEST_F(ReplaceTest, RemovesOnlyTheStrayTemporariesOfTheTargetItReplaces) {
       {"x.target.nur-tmp-AbC123", false},     // another prefix
       {".target.nur-tmp-Live12", false},      // being written by another run
   };
+  // clang-format on
   for (const auto& c : cases) WriteFile(Path(c.name), "stray");
   const int live = open(Path(".target.nur-tmp-Live12").c_str(), O_WRONLY | O_CLOEXEC);
   ASSERT_EQ(flock(live, LOCK_EX), 0);
@@ -305,6 +310,7 @@ TEST_F(ReplaceTest, AReplacedFileKeepsItsOwnerAndMode) {
   MakeFolder(Path("shared"));
   chmod(Path("shared").c_str(), 0777);
   chmod(Path("source").c_str(), 0644);
+  // clang-format off
   const struct {
     const char* what;
     bool as_nobody;
@@ -320,6 +326,7 @@ TEST_F(ReplaceTest, AReplacedFileKeepsItsOwnerAndMode) {
       {"a user drops root's set-id bits", true, kRoot, 06777, kNobody, 0777},
       {"a user keeps its own file", true, kNobody, 0700, kNobody, 0700},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string target = Path("shared/target");
@@ -327,8 +334,8 @@ TEST_F(ReplaceTest, AReplacedFileKeepsItsOwnerAndMode) {
     ASSERT_EQ(chown(target.c_str(), c.owner, c.owner), 0);
     ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
     const auto as = [&] {
-      if (c.as_nobody && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
-                          setuid(kNobody) != 0)) {
+      if (c.as_nobody &&
+          (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
         _exit(100);
       }
     };

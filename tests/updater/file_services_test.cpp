@@ -27,9 +27,9 @@ TEST_F(FileServicesTest, ExamineTellsFilesFromFoldersAndFromNothing) {
     std::string path;
     Kind kind;
   } cases[] = {
-      {Path("file"), Kind::File},           {Path("folder"), Kind::Folder},
-      {Path("folder/"), Kind::Folder},      {Path("before-1980"), Kind::None},
-      {Path("missing"), Kind::None},        {"", Kind::None},
+      {Path("file"), Kind::File},      {Path("folder"), Kind::Folder},
+      {Path("folder/"), Kind::Folder}, {Path("before-1980"), Kind::None},
+      {Path("missing"), Kind::None},   {"", Kind::None},
   };
   for (const auto& c : cases) EXPECT_EQ(files_->Examine(c.path).kind, c.kind) << c.path;
 }

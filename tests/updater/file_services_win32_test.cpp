@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <map>
 #include <optional>
@@ -41,9 +40,7 @@ class OpenFile {
   HANDLE handle_;
 };
 
-DWORD Attributes(const std::string& path) {
-  return GetFileAttributesW(WideFromUtf8(path).c_str());
-}
+DWORD Attributes(const std::string& path) { return GetFileAttributesW(WideFromUtf8(path).c_str()); }
 
 void SetAttributes(const std::string& path, DWORD attributes) {
   ASSERT_TRUE(SetFileAttributesW(WideFromUtf8(path).c_str(), attributes)) << path;
@@ -68,6 +65,7 @@ TEST_F(FileServicesTest, ExamineReadsAnyNameAndTakesADeviceForNothing) {
   WriteFile(Path("after-2107"), "after-2107");
   SetModifiedLocal(Path("after-2107"), 2112, 1, 1, 0, 0, 0);
 
+  // clang-format off
   const struct {
     std::string path;
     Kind kind;
@@ -76,6 +74,7 @@ TEST_F(FileServicesTest, ExamineReadsAnyNameAndTakesADeviceForNothing) {
       {Path("after-2107"), Kind::None},
       {"NUL", Kind::None},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(files_->Examine(c.path).kind, c.kind) << c.path;
 }
 
@@ -85,6 +84,7 @@ TEST_F(FileServicesTest, ExamineSeesAFileThatAnotherProgramHoldsOpen) {
 }
 
 TEST_F(FileServicesTest, DatesAreLocalTimesInTheDosRange) {
+  // clang-format off
   const struct {
     WORD year, month, day, hour, minute, second;
     std::optional<FileDate> date;
@@ -94,6 +94,7 @@ TEST_F(FileServicesTest, DatesAreLocalTimesInTheDosRange) {
       {2107, 12, 31, 23, 59, 59, 75971.0 + 86398.0 / 86400.0},
       {2108, 1, 1, 0, 0, 0, std::nullopt},
   };
+  // clang-format on
   WriteFile(Path("file"), "x");
   for (const auto& c : cases) {
     SetModifiedLocal(Path("file"), c.year, c.month, c.day, c.hour, c.minute, c.second);
@@ -174,6 +175,7 @@ class ReplaceTest : public FileServicesTest {
 // A replaced file keeps its attributes; a new one takes the source's, also under a name near the
 // length limit, where the temporary name beside it must be cut to fit.
 TEST_F(ReplaceTest, AReplacedFileKeepsItsAttributesAndANewOneTakesTheSources) {
+  // clang-format off
   const struct {
     std::string name;
     std::optional<DWORD> existing;  // the attributes of the file replaced, if any
@@ -185,6 +187,7 @@ TEST_F(ReplaceTest, AReplacedFileKeepsItsAttributesAndANewOneTakesTheSources) {
       {"new-file", std::nullopt, kSourceAttributes},
       {std::string(240, 'n'), std::nullopt, kSourceAttributes},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const std::string target = Path(c.name);
     if (c.existing) {
@@ -250,6 +253,7 @@ TEST_F(ReplaceTest, ASourceThatCannotBeReadIsAFailedCopy) {
 // that a live run holds open.
 TEST_F(ReplaceTest, RemovesOnlyTheLeftoversOfTheTargetItReplaces) {
   WriteFile(Path("other"), "other");
+  // clang-format off
   const struct {
     std::string name;
     bool removed;
@@ -263,6 +267,7 @@ TEST_F(ReplaceTest, RemovesOnlyTheLeftoversOfTheTargetItReplaces) {
       {"x.target.nur-tmp-1-0", false},    // another prefix
       {".target.nur-tmp-77-0", false},    // being written by a live run
   };
+  // clang-format on
   for (const auto& c : cases) WriteFile(Path(c.name), "stray");
   SetAttributes(Path(".target.nur-tmp-88-12"), FILE_ATTRIBUTE_READONLY);
   MakeFolder(Path(".target.nur-tmp-5-5"));  // a folder is never a leftover

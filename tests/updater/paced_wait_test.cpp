@@ -66,8 +66,8 @@ TEST(PauseTest, ArmsItsOwnTimerAndStopsItAfterTheFirstTick) {
   FakeLoop loop;
   loop.events_before_tick = 3;
   Pause(loop, 150);
-  EXPECT_EQ(loop.log, (std::vector<std::string>{"create", "interval 150", "enable", "wait",
-                                                "wait", "wait", "disable", "destroy"}));
+  EXPECT_EQ(loop.log, (std::vector<std::string>{"create", "interval 150", "enable", "wait", "wait",
+                                                "wait", "disable", "destroy"}));
   EXPECT_EQ(loop.running, nullptr);
 }
 

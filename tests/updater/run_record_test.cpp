@@ -33,7 +33,8 @@ TEST(RunRecordTest, OneLinePerEventInTheProgramsWords) {
   record.Updated("/srv/app/new.txt", true);
   record.Warning("No Se pudo Copiar el Archivo 'b'.\r\n\r\nSe Conserva la Versión Anterior.");
   record.Error("El Archivo de Configuración NURActualiza.ini no existe.");
-  record.Unanswered("Existe una Versión Más Nueva del Archivo '.../app/c'.\n¿ Desea Actualizarlo ?");
+  record.Unanswered(
+      "Existe una Versión Más Nueva del Archivo '.../app/c'.\n¿ Desea Actualizarlo ?");
   record.Cancelled("/srv/app/c");
   record.Finished(ExitCode::Cancelled);
   EXPECT_EQ(lines, (Lines{

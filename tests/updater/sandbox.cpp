@@ -39,9 +39,7 @@ void WriteFile(const std::string& path, const std::string& content) {
   ASSERT_TRUE(out.good()) << path;
 }
 
-void MakeFolder(const std::string& path) {
-  std::filesystem::create_directories(FsPath(path));
-}
+void MakeFolder(const std::string& path) { std::filesystem::create_directories(FsPath(path)); }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(FsPath(path), std::ios::binary);

@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "sandbox.h"
 #include "updater/wide_text_win32.h"
@@ -48,9 +47,9 @@ void SetModified(const std::string& path, std::time_t seconds, long nanoseconds)
 struct timespec ModifiedTime(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   EXPECT_TRUE(GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) << path;
-  const long long steps =
-      (static_cast<long long>(data.ftLastWriteTime.dwHighDateTime) << 32 |
-       data.ftLastWriteTime.dwLowDateTime) - kUnixEpochInFileTime;
+  const long long steps = (static_cast<long long>(data.ftLastWriteTime.dwHighDateTime) << 32 |
+                           data.ftLastWriteTime.dwLowDateTime) -
+                          kUnixEpochInFileTime;
   struct timespec time {};
   time.tv_sec = static_cast<std::time_t>(steps / 10000000);
   time.tv_nsec = static_cast<long>(steps % 10000000 * 100);

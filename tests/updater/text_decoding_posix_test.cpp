@@ -1,11 +1,12 @@
-#include "updater/text_decoding.h"
-
 #include <gtest/gtest.h>
+
+#include "updater/text_decoding.h"
 
 namespace nur {
 namespace {
 
 TEST(DecodeListLineTest, KeepsUtf8AndReadsAnythingElseAsCodePage1252) {
+  // clang-format off
   const struct {
     const char* bytes;
     const char* text;
@@ -23,6 +24,7 @@ TEST(DecodeListLineTest, KeepsUtf8AndReadsAnythingElseAsCodePage1252) {
       {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},  // above U+10FFFF
       {"x\xC3", "x\xC3\x83"},                                // cut sequence at the end
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(DecodeListLine(c.bytes), c.text) << c.bytes;
 }
 

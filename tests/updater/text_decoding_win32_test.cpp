@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "updater/text_decoding.h"
 #include "updater/wide_text_win32.h"
@@ -16,9 +15,9 @@ TEST(DecodeListLineTest, KeepsUtf8AndReadsAnythingElseInTheAnsiCodePage) {
   } cases[] = {
       {"", ""},
       {"C:\\Prog\\a.exe,D:\\Upd\\,c", "C:\\Prog\\a.exe,D:\\Upd\\,c"},
-      {"A\xF1o", "A\xC3\xB1o"},                  // "Año"
-      {"\x80\x9F", "\xE2\x82\xAC\xC5\xB8"},      // euro sign, Y with diaeresis
-      {"A\xC3\xB1o", "A\xC3\xB1o"},              // valid UTF-8 is kept
+      {"A\xF1o", "A\xC3\xB1o"},                            // "Año"
+      {"\x80\x9F", "\xE2\x82\xAC\xC5\xB8"},                // euro sign, Y with diaeresis
+      {"A\xC3\xB1o", "A\xC3\xB1o"},                        // valid UTF-8 is kept
       {"A\xC3\xB1o \xF1", "A\xC3\x83\xC2\xB1o \xC3\xB1"},  // one stray byte: all code page
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeListLine(c.bytes), c.text) << c.bytes;

@@ -17,6 +17,7 @@ using testing::Sandbox;
 using testing::WriteFile;
 
 TEST(ClassifyLineTest, DecidesBlankThenCommentThenEntry) {
+  // clang-format off
   const struct {
     const char* line;
     LineKind kind;
@@ -26,6 +27,7 @@ TEST(ClassifyLineTest, DecidesBlankThenCommentThenEntry) {
       {"  ;a,b", LineKind::Entry},     {"\t;", LineKind::Entry},
       {"a", LineKind::Entry},          {"\xEF\xBB\xBF;a", LineKind::Entry},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(ClassifyLine(c.line), c.kind) << c.line;
 }
 
@@ -58,6 +60,7 @@ std::vector<std::string> ReadLines(const std::string& text, size_t piece) {
 using Lines = std::vector<std::string>;
 
 TEST(ListReaderTest, SplitsLinesWhateverTheBlockBoundaries) {
+  // clang-format off
   const struct {
     std::string text;
     Lines lines;
@@ -78,6 +81,7 @@ TEST(ListReaderTest, SplitsLinesWhateverTheBlockBoundaries) {
       {"\x1a" "a\r", {}},
       {std::string("a\0b\r", 4), {std::string("a\0b", 3)}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     for (const size_t piece : {1, 2, 3, 1 << 20}) {
       EXPECT_EQ(ReadLines(c.text, piece), c.lines) << "piece " << piece;
@@ -107,6 +111,7 @@ std::string Utf16(std::u16string_view text, bool little_endian) {
 
 TEST(ListTextTest, ReadsWhatEditorsSaveWhateverTheBlockBoundaries) {
   const std::string n_tilde = "\xC3\xB1", replacement = "\xEF\xBF\xBD";
+  // clang-format off
   const struct {
     const char* what;
     std::string bytes;
@@ -128,6 +133,7 @@ TEST(ListTextTest, ReadsWhatEditorsSaveWhateverTheBlockBoundaries) {
       {"odd last byte", Utf16(u"a", true) + "b", {"a" + replacement}},
       {"byte 26 ends a UTF-16 list", Utf16(u"a\r\n\x1A" "b", true), {"a"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     for (const size_t piece : {1, 2, 3, 1 << 20}) {
       EXPECT_EQ(ReadListText(c.bytes, piece), c.lines) << c.what << ", piece " << piece;
@@ -168,6 +174,7 @@ TEST(ListReaderTest, PassesReadErrorsOn) {
 }
 
 TEST(CountEntriesTest, CountsEntryLinesOfAListFile) {
+  // clang-format off
   const struct {
     std::string text;
     int count;
@@ -182,6 +189,7 @@ TEST(CountEntriesTest, CountsEntryLinesOfAListFile) {
       {std::string("\xFF\xFE;\0a\0\r\0\n\0b\0", 12), 1},  // UTF-16
       {"a\r\nb\x1a c\r\nd\r\n", 2},
   };
+  // clang-format on
   Sandbox sandbox;
   const auto files = CreateNativeFileServices();
   for (const auto& c : cases) {

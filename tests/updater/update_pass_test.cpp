@@ -55,7 +55,9 @@ class ScriptedHost : public UpdateHost {
     calls.push_back("position " + std::to_string(value));
   }
   void ProcessPendingEvents() override { calls.push_back("pump"); }
-  void Pause(int milliseconds) override { calls.push_back("pause " + std::to_string(milliseconds)); }
+  void Pause(int milliseconds) override {
+    calls.push_back("pause " + std::to_string(milliseconds));
+  }
   void Close() override { calls.push_back("close"); }
 
   DialogButton ShowMessage(const std::string& text, MessageType type,
@@ -147,12 +149,12 @@ TEST(UpdatePassTest, SmallRunCallsTheWindowInOrder) {
   Workspace ws;
   ws.Put("app/same.dat", "same", kBaseTime);
   ws.Put("share/same.dat", "same", kBaseTime);
-  ws.WriteList("; the programs\r\n\r\n" + ws.Outdated("prog.exe") +
-               (ws / "app/same.dat") + " , " + (ws / "share") + "\r\n" +
-               (ws / "app/missing.txt") + "," + (ws / "share/") + "\r\n");
+  ws.WriteList("; the programs\r\n\r\n" + ws.Outdated("prog.exe") + (ws / "app/same.dat") + " , " +
+               (ws / "share") + "\r\n" + (ws / "app/missing.txt") + "," + (ws / "share/") + "\r\n");
   ws.host.answers = {DialogButton::Yes};
   ws.Run();
 
+  // clang-format off
   EXPECT_EQ(ws.host.calls, (Calls{"min 0", "max 3", "position 0", "pump", "pause 250",
                                   "label " + NativePath(".../app/prog.exe"), "pause 150",
                                   "pump", Confirmation(NativePath(".../app/prog.exe")),
@@ -160,6 +162,7 @@ TEST(UpdatePassTest, SmallRunCallsTheWindowInOrder) {
                                   "position 1", "pump", "label " + NativePath(".../app/same.dat"),
                                   "pause 150", "pump", "position 2",
                                   "pump", "position 3", "pump", "pause 250", "close"}));
+  // clang-format on
   EXPECT_EQ(ws.Content("app/prog.exe"), "new prog.exe");
   EXPECT_FALSE(std::filesystem::exists(ws / "app/missing.txt"));
 }
@@ -190,6 +193,7 @@ TEST(UpdatePassTest, PerFilePauseFollowsTheEntryCount) {
 }
 
 TEST(UpdatePassTest, CreateAllSwitchAnswersEveryQuestionWithYes) {
+  // clang-format off
   const struct {
     std::vector<std::string> arguments;
     bool switched_on;
@@ -206,6 +210,7 @@ TEST(UpdatePassTest, CreateAllSwitchAnswersEveryQuestionWithYes) {
       {{"-CREATEALL2"}, false},
       {{"-CREATE ALL"}, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Workspace ws;
     ws.host.arguments = c.arguments;
@@ -220,6 +225,7 @@ TEST(UpdatePassTest, CreateAllSwitchAnswersEveryQuestionWithYes) {
 }
 
 TEST(UpdatePassTest, AsksOnlyWhenTheSourceIsInALaterTwoSecondStep) {
+  // clang-format off
   const struct {
     std::time_t target_seconds;
     std::time_t source_seconds;
@@ -232,6 +238,7 @@ TEST(UpdatePassTest, AsksOnlyWhenTheSourceIsInALaterTwoSecondStep) {
       {kBaseTime, kBaseTime + 2, 0, true},
       {kBaseTime, kBaseTime + 100, 0, true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Workspace ws;
     ws.Put("app/f", "old", c.target_seconds);
@@ -249,6 +256,7 @@ TEST(UpdatePassTest, AsksOnlyWhenTheSourceIsInALaterTwoSecondStep) {
 }
 
 TEST(UpdatePassTest, CreatesAMissingTargetOnlyWithTheFlagAndAnExistingFolder) {
+  // clang-format off
   const struct {
     const char* flag_fields;
     bool folder_exists;
@@ -258,6 +266,7 @@ TEST(UpdatePassTest, CreatesAMissingTargetOnlyWithTheFlagAndAnExistingFolder) {
       {",c,extra", true, true},  {",c", false, false},   {"", true, false},
       {",x", true, false},       {",cc", true, false},   {",,c", true, true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Workspace ws;
     ws.Put("share/new.dll", "new", kBaseTime);
@@ -280,6 +289,7 @@ TEST(UpdatePassTest, CreatesAMissingTargetOnlyWithTheFlagAndAnExistingFolder) {
 }
 
 TEST(UpdatePassTest, ResolvesTheSourceToAFile) {
+  // clang-format off
   const struct {
     std::string source_fields;  // after the target path; "@" stands for the workspace
     std::optional<std::string> copied;
@@ -294,6 +304,7 @@ TEST(UpdatePassTest, ResolvesTheSourceToAFile) {
       {",", std::nullopt},
       {"", std::nullopt},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Workspace ws;
     ws.Put("app/f.bin", "old", kBaseTime);
@@ -341,9 +352,9 @@ TEST(UpdatePassTest, YesToAllReplacesThisAndEveryLaterOutdatedFile) {
   ws.host.answers = {DialogButton::YesToAll};
   EXPECT_EQ(ws.Run(), ExitCode::Completed);
 
-  EXPECT_EQ(ws.recorded.lines, (Calls{"Actualizado: " + (ws / "app/a"),
-                                      "Actualizado: " + (ws / "app/b"),
-                                      "Actualizado: " + (ws / "app/c")}));
+  EXPECT_EQ(ws.recorded.lines,
+            (Calls{"Actualizado: " + (ws / "app/a"), "Actualizado: " + (ws / "app/b"),
+                   "Actualizado: " + (ws / "app/c")}));
   EXPECT_EQ(ws.host.Only("confirmation"), Calls{Confirmation(NativePath(".../app/a"))});
   for (const char* name : {"a", "b", "c"}) {
     EXPECT_EQ(ws.Content(std::string("app/") + name), std::string("new ") + name);
@@ -399,7 +410,8 @@ class SecondReadFails : public ByteSource {
   SecondReadFails(std::unique_ptr<ByteSource> real, std::string path)
       : real_(std::move(real)), path_(std::move(path)) {}
   size_t Read(char* buffer, size_t size) override {
-    if (++reads_ == 2) throw std::system_error(EIO, std::generic_category(), "No se puede leer '" + path_ + "'");
+    if (++reads_ == 2)
+      throw std::system_error(EIO, std::generic_category(), "No se puede leer '" + path_ + "'");
     return real_->Read(buffer, size);
   }
 
@@ -482,6 +494,7 @@ TEST(UpdatePassTest, ListLinesAreDecodedBeforeUse) {
 }
 
 TEST(SilentRunTest, TheFirstQuestionEndsTheWalkUnlessTheSwitchAnswersIt) {
+  // clang-format off
   const struct {
     std::vector<std::string> arguments;
     ExitCode code;
@@ -490,6 +503,7 @@ TEST(SilentRunTest, TheFirstQuestionEndsTheWalkUnlessTheSwitchAnswersIt) {
       {{}, ExitCode::Cancelled, "old"},
       {{"-createall"}, ExitCode::Completed, "new"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Workspace ws;
     ws.WriteList(ws.Outdated("a") + ws.Outdated("b"));
@@ -500,8 +514,7 @@ TEST(SilentRunTest, TheFirstQuestionEndsTheWalkUnlessTheSwitchAnswersIt) {
     }
     if (c.code == ExitCode::Cancelled) {
       EXPECT_EQ(ws.recorded.lines,
-                (Calls{"Sin respuesta posible (sin ventana): " +
-                           Question(NativePath(".../app/a")),
+                (Calls{"Sin respuesta posible (sin ventana): " + Question(NativePath(".../app/a")),
                        "Cancelado en: " + (ws / "app/a")}));
     } else {
       EXPECT_EQ(ws.recorded.lines,
@@ -511,6 +524,7 @@ TEST(SilentRunTest, TheFirstQuestionEndsTheWalkUnlessTheSwitchAnswersIt) {
 }
 
 TEST(DefaultErrorBoxTextTest, AppendsAFullStopAfterBytesThatSortAfterIt) {
+  // clang-format off
   const struct {
     const char* message;
     const char* text;
@@ -523,6 +537,7 @@ TEST(DefaultErrorBoxTextTest, AppendsAFullStopAfterBytesThatSortAfterIt) {
       {"Año ñ", "Año ñ."},
       {"", ""},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(DefaultErrorBoxText(c.message), c.text) << c.message;
 }
 

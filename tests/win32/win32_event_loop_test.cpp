@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include "platform/win32/win32_event_loop.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
-#include "platform/win32/win32_event_loop.h"
 #include "updater/paced_wait.h"
 
 namespace nur::win32 {

@@ -1,10 +1,11 @@
+#include "platform/win32/win32_main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/win32/win32_main_window.h"
 #include "platform/win32/win32_system_colors.h"
 #include "win32_test_support.h"
 
@@ -204,10 +205,9 @@ TEST(Win32MainWindow, ErrorEscapingThePassShowsTheDefaultErrorBoxAndTheWindowSta
     }
     PressKey(dialog, VK_RETURN);
   });
-  TfmMain window(
-      [](TfmMain&) -> nur::ExitCode {
-        throw std::runtime_error("No se pudo leer la lista: Permiso denegado");
-      });
+  TfmMain window([](TfmMain&) -> nur::ExitCode {
+    throw std::runtime_error("No se pudo leer la lista: Permiso denegado");
+  });
   window.Show();
   PumpUntil([&] { return script.Ran() && !FindWindowW(L"#32770", nullptr); });
   EXPECT_EQ(title, L"NUR Actualiza");

@@ -1,3 +1,5 @@
+#include "platform/win32/win32_message_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_message_dialog.h"
 #include "updater/wide_text_win32.h"
 #include "win32_test_support.h"
 

@@ -1,6 +1,5 @@
 // The program's resources, which this test program carries too.
 #include <gtest/gtest.h>
-
 #include <windows.h>
 
 #include <cstdio>

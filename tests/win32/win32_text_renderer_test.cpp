@@ -1,10 +1,10 @@
+#include "platform/win32/win32_text_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <iostream>
-
-#include "platform/win32/win32_text_renderer.h"
 
 namespace nur::win32 {
 

@@ -16,6 +16,7 @@ TFont SansSerif(int height, TFontStyles style) {
                .Charset = kDefaultCharset};
 }
 
+// clang-format off
 const MainWindowLayout kMainWindow{
     .name = "fmMain",
     .client_width = 479,
@@ -45,6 +46,7 @@ const MainWindowLayout kMainWindow{
              .caption = "Brivane Corporation S.A de C.V.", .font = SansSerif(-19, fsBold)},
         },
 };
+// clang-format on
 
 struct ColorStyleValues {
   std::int32_t intensity_rgb;

@@ -20,12 +20,12 @@ constexpr int kWindowParent = -1;  // the parent index of a component placed on 
 struct ComponentLayout {
   std::string name;  // empty for a component the code never reaches
   ComponentKind kind;
-  int parent;        // index of an earlier component, or kWindowParent
+  int parent;  // index of an earlier component, or kWindowParent
   int left, top, width, height;
-  std::string caption{};              // labels and static texts; "&" marks an accelerator
-  std::optional<pcyl::TFont> font{};  // the window's font when empty
+  std::string caption{};                       // labels and static texts; "&" marks an accelerator
+  std::optional<pcyl::TFont> font{};           // the window's font when empty
   pcyl::TBevelCut bevel_outer = pcyl::bvNone;  // panels: a 1-pixel outer bevel
-  std::string picture{};              // images: the picture's resource name
+  std::string picture{};                       // images: the picture's resource name
 };
 
 struct MainWindowLayout {

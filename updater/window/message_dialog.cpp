@@ -76,7 +76,9 @@ void WrapLine(const std::string& line, int max_width, const MeasureText& measure
   bool started = false;
   for (std::string word : Words(line, max_width, measure)) {
     if (started) {
-      std::string longer = current + ' ' + word;
+      std::string longer = current;
+      longer += ' ';
+      longer += word;
       if (measure(longer) <= max_width) {
         current = std::move(longer);
         continue;
@@ -105,28 +107,20 @@ void WrapLine(const std::string& line, int max_width, const MeasureText& measure
 
 const char* DialogTitle(MessageType type) {
   switch (type) {
-    case MessageType::Error:
-      return "Error";
-    case MessageType::Warning:
-      return "Advertencia";
-    case MessageType::Confirmation:
-      return "Confirmación";
+    case MessageType::Error: return "Error";
+    case MessageType::Warning: return "Advertencia";
+    case MessageType::Confirmation: return "Confirmación";
   }
   return "";
 }
 
 const char* ButtonCaption(DialogButton button) {
   switch (button) {
-    case DialogButton::Ok:
-      return "Aceptar";
-    case DialogButton::Yes:
-      return "&Sí";
-    case DialogButton::No:
-      return "&No";
-    case DialogButton::Cancel:
-      return "Cancelar";
-    case DialogButton::YesToAll:
-      return "Sí a &todo";
+    case DialogButton::Ok: return "Aceptar";
+    case DialogButton::Yes: return "&Sí";
+    case DialogButton::No: return "&No";
+    case DialogButton::Cancel: return "Cancelar";
+    case DialogButton::YesToAll: return "Sí a &todo";
   }
   return "";
 }

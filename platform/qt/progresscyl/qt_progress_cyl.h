@@ -270,7 +270,8 @@ class QtProgressCyl : public QWidget, private pcyl::ControlHost {
   bool GetStopAtMax() const { return control_.StopAtMax(); }
   void SetStopAtMax(bool value) { control_.SetStopAtMax(value); }
 
-  std::unique_ptr<nur::qt::QtTextRenderer> text_renderer_;  // before the control, which draws with it
+  std::unique_ptr<nur::qt::QtTextRenderer>
+      text_renderer_;  // before the control, which draws with it
   pcyl::TProgressCyl control_;
   QPainter* painter_ = nullptr;  // the painter of the paint event in progress
   QPoint part_origin_;           // where the part being painted lies, in device pixels

@@ -1,11 +1,11 @@
 #include "qt_dialog_script.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 namespace nur::qt {
 

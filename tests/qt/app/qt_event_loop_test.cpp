@@ -16,7 +16,8 @@ TEST(QtEventLoopTest, PauseHandlesEventsThatArriveDuringIt) {
   QtEventLoop loop;
   bool queued_call_ran = false;
   bool timer_ran = false;
-  QMetaObject::invokeMethod(qApp, [&] { queued_call_ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&] { queued_call_ran = true; }, Qt::QueuedConnection);
   QTimer::singleShot(1, [&] { timer_ran = true; });
   nur::Pause(loop, 100);
   EXPECT_TRUE(queued_call_ran);
@@ -26,7 +27,8 @@ TEST(QtEventLoopTest, PauseHandlesEventsThatArriveDuringIt) {
 TEST(QtEventLoopTest, ZeroPauseHandlesNothing) {
   QtEventLoop loop;
   bool queued_call_ran = false;
-  QMetaObject::invokeMethod(qApp, [&] { queued_call_ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&] { queued_call_ran = true; }, Qt::QueuedConnection);
   nur::Pause(loop, 0);
   EXPECT_FALSE(queued_call_ran);
   QCoreApplication::processEvents();

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "qt_dialog_script.h"
 #include "platform/qt/qt_main_window.h"
+#include "qt_dialog_script.h"
 
 namespace nur::qt {
 
@@ -15,9 +15,7 @@ using nur::DialogButton;
 using nur::ExitCode;
 using nur::MessageType;
 
-bool WaitUntil(const std::function<bool()>& condition) {
-  return QTest::qWaitFor(condition, 20000);
-}
+bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 20000); }
 
 TEST(MainWindowPassTest, RunsOnceThoughTheWindowIsActivatedAgain) {
   int runs = 0;

@@ -41,6 +41,7 @@ TEST_F(MainWindowTest, ComponentsStandWhereTheLayoutPutsThem) {
   QWidget* inner = InnerPanel(window);
   ASSERT_EQ(inner->parentWidget(), window.Panel1);
   ASSERT_EQ(window.Panel1->parentWidget(), &window);
+  // clang-format off
   const struct {
     QWidget* widget;
     QRect geometry;
@@ -50,8 +51,10 @@ TEST_F(MainWindowTest, ComponentsStandWhereTheLayoutPutsThem) {
       {window.Image1, {400, 12, 63, 61}},
       {window.ProgressCyl1, {3, 86, 470, 22}},
   };
+  // clang-format on
   for (const auto& box : boxes) EXPECT_EQ(box.widget->geometry(), box.geometry);
 
+  // clang-format off
   const struct {
     QtCaptionLabel* label;
     QPoint origin;
@@ -62,6 +65,7 @@ TEST_F(MainWindowTest, ComponentsStandWhereTheLayoutPutsThem) {
       {window.StaticText1, {4, 37}, "Verificación de Nuevas Versiones"},
       {window.StaticText2, {4, 5}, "Brivane Corporation S.A de C.V."},
   };
+  // clang-format on
   for (const auto& c : captions) {
     EXPECT_EQ(c.label->parentWidget(), inner);
     EXPECT_EQ(c.label->pos(), c.origin);
@@ -84,8 +88,8 @@ TEST_F(MainWindowTest, ProgressBarStartsWithItsStoredValues) {
   EXPECT_EQ(bar.BevelInner(), pcyl::bvNone);
   EXPECT_EQ(bar.BevelOuter(), pcyl::bvLowered);
   EXPECT_EQ(bar.ForeColor(), pcyl::RgbColor(0, 119, 238));
-  EXPECT_EQ(bar.Font(), (pcyl::TFont{"Arial", -12, pcyl::fsBold, pcyl::clBlack,
-                                     pcyl::kDefaultCharset}));
+  EXPECT_EQ(bar.Font(),
+            (pcyl::TFont{"Arial", -12, pcyl::fsBold, pcyl::clBlack, pcyl::kDefaultCharset}));
   EXPECT_EQ(bar.TextDone(), "100 %");
   EXPECT_TRUE(bar.Ready());
 }
@@ -93,6 +97,7 @@ TEST_F(MainWindowTest, ProgressBarStartsWithItsStoredValues) {
 TEST_F(MainWindowTest, CaptionsFollowTheAcceleratorRule) {
   QtCaptionLabel& label = *window.Label1;
   const QFontMetrics metrics(label.font());
+  // clang-format off
   const struct {
     const char* caption;
     const char* shown;
@@ -102,6 +107,7 @@ TEST_F(MainWindowTest, CaptionsFollowTheAcceleratorRule) {
       {"x&&&y", "x&y"},
       {"...\\Sub\\R&D.exe", "...\\Sub\\RD.exe"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     label.SetCaption(c.caption);
     EXPECT_EQ(label.width(), metrics.size(0, c.shown).width()) << c.caption;
@@ -147,9 +153,9 @@ TEST_F(MainWindowTest, LongLabelWidensToTheRightUnderThePicture) {
 TEST_F(MainWindowTest, StaticTextsLieAboveEverythingElseOnThePanel) {
   const QObjectList stack = InnerPanel(window)->children();  // bottom to top
   const auto level = [&](QWidget* widget) { return stack.indexOf(widget); };
-  for (QWidget* below : {static_cast<QWidget*>(window.Label1), static_cast<QWidget*>(window.Label2),
-                         static_cast<QWidget*>(window.Image1),
-                         static_cast<QWidget*>(window.ProgressCyl1)}) {
+  for (QWidget* below :
+       {static_cast<QWidget*>(window.Label1), static_cast<QWidget*>(window.Label2),
+        static_cast<QWidget*>(window.Image1), static_cast<QWidget*>(window.ProgressCyl1)}) {
     EXPECT_LT(level(below), level(window.StaticText1));
     EXPECT_LT(level(below), level(window.StaticText2));
   }
@@ -162,6 +168,7 @@ TEST_F(MainWindowTest, LooksRight) {
   shot.save("/tmp/nur_main_window.png");
 
   // Outer panel raised, inner panel lowered: each bevel's far corners take its bottom-right colour.
+  // clang-format off
   const struct {
     QPoint at;
     QColor expected;
@@ -173,6 +180,7 @@ TEST_F(MainWindowTest, LooksRight) {
       // Right of the 62 x 59 picture and below it the panel shows (Image1 at 401, 13).
       {{401 + 62, 30}, Face()}, {{420, 13 + 59}, Face()}, {{420, 13 + 60}, Face()},
   };
+  // clang-format on
   for (const auto& p : pixels) {
     EXPECT_EQ(shot.pixelColor(p.at), p.expected) << p.at.x() << "," << p.at.y();
   }

@@ -1,10 +1,11 @@
+#include "platform/qt/qt_update_host.h"
+
 #include <gtest/gtest.h>
 
 #include <QTest>
 
-#include "qt_dialog_script.h"
 #include "platform/qt/qt_main_window.h"
-#include "platform/qt/qt_update_host.h"
+#include "qt_dialog_script.h"
 
 namespace nur::qt {
 

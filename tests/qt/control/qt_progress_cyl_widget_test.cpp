@@ -7,9 +7,9 @@
 #include <QPalette>
 #include <QtTest/QTest>
 
-#include "qt_bar_pictures.h"
-#include "progresscyl/qt_progress_cyl.h"
 #include "platform/qt/qt_system_colors.h"
+#include "progresscyl/qt_progress_cyl.h"
+#include "qt_bar_pictures.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST_F(ProgressCylWidget, NewPaletteRecomputesTheColours) {
   EXPECT_EQ(face, (pcyl::Rgb{200, 200, 200}));
   // Back colour is the button face; the default style lifts it a quarter towards white.
   EXPECT_EQ(back.red, static_cast<float>((200 + (200 * -1.0 + 255) / 4.0) / 255));
-  EXPECT_EQ(widget_.Control().SystemColors(), nur::qt::QtSystemColors(original)) << "and back again";
+  EXPECT_EQ(widget_.Control().SystemColors(), nur::qt::QtSystemColors(original))
+      << "and back again";
 }
 
 TEST_F(ProgressCylWidget, MouseEnterAndLeaveRunTheHandlerThenRepaint) {

@@ -5,8 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "qt_bar_pictures.h"
 #include "platform/qt/qt_system_colors.h"
+#include "qt_bar_pictures.h"
 
 namespace {
 

@@ -53,9 +53,8 @@ TEST(PassRunTest, ResultIsHowThePassEndedOrCancelledWhenItNeverRan) {
 TEST(PassRunTest, ErrorEscapingThePassGoesToTheErrorBoxAndTheWindowStays) {
   PassRun run;
   std::vector<std::string> boxes;
-  const bool close = run.Run(
-      []() -> ExitCode { throw std::runtime_error("Permiso denegado"); },
-      [&](const std::string& text) { boxes.push_back(text); });
+  const bool close = run.Run([]() -> ExitCode { throw std::runtime_error("Permiso denegado"); },
+                             [&](const std::string& text) { boxes.push_back(text); });
   EXPECT_EQ(boxes, std::vector<std::string>{"Permiso denegado."});
   EXPECT_FALSE(close);
   EXPECT_FALSE(run.EndRequested());
