@@ -26,21 +26,33 @@ constexpr char kPlatformNote[] =
 void AllowRunningWithoutDisplay() {
   QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
   if (platforms.isEmpty()) {
-    const bool wayland_session = qgetenv("XDG_SESSION_TYPE") == "wayland" &&
-                                 !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const bool wayland_session =
+        qgetenv("XDG_SESSION_TYPE") == "wayland" && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     platforms = wayland_session ? "wayland;xcb" : "xcb";
   }
   if (!platforms.split(';').contains("offscreen")) platforms += ";offscreen";
   qputenv("QT_QPA_PLATFORM", platforms);
 }
 
+// No platform chosen and no display named: nothing to try and no toolkit needed. Starting Qt
+// anyway would only put its own "could not connect" lines into a scheduled run's mail.
+bool NoDisplayNamed() {
+  return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+nur::ExitCode RunWithoutDisplay(std::vector<std::string> arguments, nur::RunRecord& record) {
+  std::fputs("NUR Actualiza: sin pantalla; sin ventana, como con -SILENT.\n", stderr);
+  return nur::RunSilently(RunningExecutablePath(), std::move(arguments), record);
+}
+
 nur::ExitCode RunWithWindow(int& argc, char** argv, std::vector<std::string> arguments,
                             nur::RunRecord& record) {
+  if (NoDisplayNamed()) return RunWithoutDisplay(std::move(arguments), record);
   AllowRunningWithoutDisplay();
   QApplication application(argc, argv);
   if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-    std::fputs("NUR Actualiza: sin pantalla; sin ventana, como con -SILENT.\n", stderr);
-    return nur::RunSilently(RunningExecutablePath(), std::move(arguments), record);
+    return RunWithoutDisplay(std::move(arguments), record);
   }
   QApplication::setApplicationName(QStringLiteral("NURActualiza"));
   QApplication::setApplicationDisplayName(QStringLiteral("NUR Actualiza"));
@@ -62,8 +74,7 @@ int RunProgram(int argc, char* argv[]) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const nur::CommandLine command = nur::ParseCommandLine(arguments);
   if (command.help || command.version) {
-    std::fputs((command.help ? nur::UsageText(kPlatformNote) : nur::VersionText()).c_str(),
-               stdout);
+    std::fputs((command.help ? nur::UsageText(kPlatformNote) : nur::VersionText()).c_str(), stdout);
     return 0;
   }
   std::setlocale(LC_ALL, "");  // system messages in the user's language, with or without Qt
@@ -73,9 +84,8 @@ int RunProgram(int argc, char* argv[]) {
   if (command.log_path) nur::AddLogFile(record, *command.log_path);
   nur::ExitCode code = nur::ExitCode::Error;
   try {
-    code = command.silent
-               ? nur::RunSilently(RunningExecutablePath(), std::move(arguments), record)
-               : RunWithWindow(argc, argv, std::move(arguments), record);
+    code = command.silent ? nur::RunSilently(RunningExecutablePath(), std::move(arguments), record)
+                          : RunWithWindow(argc, argv, std::move(arguments), record);
   } catch (const std::exception& error) {
     record.Error(error.what());
   }
@@ -86,6 +96,4 @@ int RunProgram(int argc, char* argv[]) {
 }  // namespace
 }  // namespace nur::qt
 
-int main(int argc, char* argv[]) {
-  return nur::qt::RunProgram(argc, argv);
-}
+int main(int argc, char* argv[]) { return nur::qt::RunProgram(argc, argv); }
