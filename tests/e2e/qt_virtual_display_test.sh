@@ -23,6 +23,7 @@ cleanup() {
 trap cleanup EXIT
 
 . "$(dirname "${BASH_SOURCE[0]}")/../../tools/virtual_display.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/program_folder.sh"
 if ! start_virtual_display "$WORK" $((WAIT_TENTHS / 10)); then
   echo "FAILED: the virtual display did not start"
   exit 1
@@ -45,12 +46,7 @@ check() {  # check <case> <what> <condition...>
 run_case() {
   local name=$1 title=$2 key=$3 expected=$4 expected_status=$5 line=${6:-}
   local dir=$WORK/$name
-  mkdir -p "$dir/share"
-  cp "$PROGRAM" "$dir/NURActualiza"
-  printf 'old\n' >"$dir/target.txt"
-  touch -d '2023-01-01 10:00:00' "$dir/target.txt"
-  printf 'new\n' >"$dir/share/target.txt"
-  touch -d '2024-01-01 10:00:00' "$dir/share/target.txt"
+  make_program_folder "$dir" "$PROGRAM"
   [ -n "$line" ] && printf '%s\r\n' "${line//DIR/$dir}" >"$dir/NURActualiza.ini"
 
   QT_QPA_PLATFORM=xcb "$dir/NURActualiza" 2>"$WORK/$name.stderr" &

@@ -6,6 +6,7 @@
 # Exits 77, the code of a skipped test, when weston is not installed.
 set -uo pipefail
 PROGRAM=$1
+. "$(dirname "${BASH_SOURCE[0]}")/program_folder.sh"
 WAIT_TENTHS=300
 SOCKET=nur-test
 
@@ -42,12 +43,7 @@ if [ ! -S "$XDG_RUNTIME_DIR/$SOCKET" ]; then
 fi
 
 dir=$WORK/app
-mkdir -p "$dir/share"
-cp "$PROGRAM" "$dir/NURActualiza"
-printf 'old\n' >"$dir/target.txt"
-touch -d '2023-01-01 10:00:00' "$dir/target.txt"
-printf 'new\n' >"$dir/share/target.txt"
-touch -d '2024-01-01 10:00:00' "$dir/share/target.txt"
+make_program_folder "$dir" "$PROGRAM"
 printf '%s\r\n' "$dir/target.txt,$dir/share/" >"$dir/NURActualiza.ini"
 
 # Only the compositor: no X display to fall back on. The bound only keeps a failing run from
