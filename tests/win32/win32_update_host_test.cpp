@@ -123,8 +123,9 @@ TEST(Win32UpdateHost, WalkWithoutPausesPaintsTheBarAtMostOnceAFrame) {
   std::printf("%d positions written, %d paints of the bar in %lld ms\n", kEntries, paints.Count(),
               static_cast<long long>(elapsed.count()));
   // Each paint waits a frame from the write that asked for it, the last position's too; beyond
-  // that, room for an exposure of the bar by the system and for a timer's rounding.
-  EXPECT_LE(paints.Count(), elapsed.count() / kFrameMilliseconds + 2);
+  // that, room for an exposure of the bar by the system. Windows' timers tick every 15.6 ms, so a
+  // frame may last 15 ms.
+  EXPECT_LE(paints.Count(), elapsed.count() / (kFrameMilliseconds - 1) + 2);
   EXPECT_GE(paints.Count(), 1) << "the count sees the bar's paints";
 }
 
