@@ -155,6 +155,12 @@ TEST(BuiltProgramTest, UnattendedRunsEndWithTheirExitCodeAndRecord) {
       QStringList expected = c.record;
       expected.replaceInStrings("{L}", QString::fromStdString(workspace.Path("local")));
       EXPECT_EQ(run.record, expected.join('\n') + '\n');
+      if (screen == Screen::None) {
+        // Nothing but the program's own words: with no display named, the toolkit is not started.
+        QString errors = run.errors;
+        errors.remove("NUR Actualiza: sin pantalla; sin ventana, como con -SILENT.\n");
+        EXPECT_EQ(errors.toStdString(), run.record.toStdString());
+      }
       if (c.setup == Setup::FolderInTheWay) {
         EXPECT_TRUE(std::filesystem::is_empty(workspace.Path("local/c.txt")));
         std::filesystem::remove(workspace.Path("local/c.txt"));
