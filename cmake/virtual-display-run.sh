@@ -3,12 +3,8 @@
 # DISPLAY is set for the command; the display ends with it. Exits 77, the code of a skipped
 # test, when Xvfb or xdotool is missing.
 set -uo pipefail
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: no $tool (./run deps installs it)"
-    exit 77
-  fi
-done
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/checks.sh"
+require_tools Xvfb xdotool
 WORK=$(mktemp -d)
 XVFB_PID=""
 cleanup() {

@@ -6,12 +6,8 @@ set -uo pipefail
 PROGRAM=$1
 WAIT_TENTHS=300
 
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: no $tool (./run deps installs it)"
-    exit 0
-  fi
-done
+. "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+require_tools Xvfb xdotool
 
 WORK=$(mktemp -d)
 XVFB_PID=""
@@ -29,18 +25,6 @@ if ! start_virtual_display "$WORK" $((WAIT_TENTHS / 10)); then
   exit 1
 fi
 
-passed=0
-failed=0
-check() {  # check <case> <what> <condition...>
-  local name=$1 what=$2
-  shift 2
-  if "$@"; then passed=$((passed + 1)); else
-    failed=$((failed + 1))
-    echo "FAILED: $name: $what"
-    return 1
-  fi
-}
-
 # run_case <case> <dialog title> <key> <expected target content> <exit code> [list line]
 # With a list line the folder holds one outdated target; without one there is no list at all.
 run_case() {
@@ -57,7 +41,7 @@ run_case() {
     [ -n "$dialog" ] && break
     sleep 0.1
   done
-  check "$name" "the dialog \"$title\" appears" test -n "$dialog"
+  check "$name: the dialog \"$title\" appears" test -n "$dialog"
   # The key follows the focus change through the same server: the dialog has the focus first.
   xdotool windowfocus --sync "$dialog" 2>/dev/null
   xdotool key --clearmodifiers "$key"
@@ -65,12 +49,12 @@ run_case() {
   for _ in $(seq $WAIT_TENTHS); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
   wait "$APP_PID" || status=$?
   APP_PID=""
-  check "$name" "exit code $expected_status (was $status)" test "$status" -eq "$expected_status" ||
+  check "$name: exit code $expected_status (was $status)" test "$status" -eq "$expected_status" ||
     sed 's/^/  stderr: /' "$WORK/$name.stderr"
-  check "$name" "the target holds \"$expected\"" test "$(cat "$dir/target.txt")" = "$expected"
+  check "$name: the target holds \"$expected\"" test "$(cat "$dir/target.txt")" = "$expected"
   local expected_files="NURActualiza share target.txt"
   [ -n "$line" ] && expected_files="NURActualiza NURActualiza.ini share target.txt"
-  check "$name" "no other file in the folder" test "$(ls -A "$dir" | xargs)" = "$expected_files"
+  check "$name: no other file in the folder" test "$(ls -A "$dir" | xargs)" = "$expected_files"
 }
 
 ENTRY='DIR/target.txt,DIR/share/'

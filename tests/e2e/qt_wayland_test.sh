@@ -10,10 +10,8 @@ PROGRAM=$1
 WAIT_TENTHS=300
 SOCKET=nur-test
 
-if ! command -v weston >/dev/null; then
-  echo "SKIPPED: no weston (./run deps installs it)"
-  exit 77
-fi
+. "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+require_tools weston
 
 WORK=$(mktemp -d)
 WESTON_PID=""

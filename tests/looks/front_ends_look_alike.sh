@@ -15,9 +15,8 @@ WAIT_TENTHS=600
 # The bar inside the window, and the part of it the caption may cover.
 BAR_X=4 BAR_Y=87 BAR_W=470 BAR_H=22 CAPTION_FROM=200 CAPTION_TO=270
 
-for tool in xdotool import compare convert; do
-  command -v "$tool" >/dev/null || { echo "SKIPPED: no $tool (./run deps installs it)"; exit 77; }
-done
+. "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+require_tools xdotool import compare convert
 
 WORK=$(mktemp -d)
 APP_PID=""

@@ -9,12 +9,7 @@ PACKAGE=$1
 BUILD=$2
 . "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/checks.sh"
 
-for tool in openssl osslsigncode zip unzip sha256sum; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: the signed package ($tool is not installed; ./run deps installs it)"
-    exit 77
-  fi
-done
+require_tools openssl osslsigncode zip unzip sha256sum
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
