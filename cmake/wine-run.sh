@@ -3,7 +3,8 @@
 # The prefix is the build's own, with no Wine messages, so only the program speaks. A console
 # program runs with no display; with --display a windowed one runs on the X display in DISPLAY,
 # and the prefix's Wine processes are ended after it: they are bound to that display, which
-# will not outlive this run.
+# will not outlive this run. WINE_RUN_DEBUG, when set, takes the place of WINEDEBUG's default
+# "-all" (for instance "fixme-all" to see Wine's own errors).
 set -euo pipefail
 with_display=false
 if [ "${1:-}" = --display ]; then
@@ -12,7 +13,7 @@ if [ "${1:-}" = --display ]; then
 fi
 export WINEPREFIX=$1
 shift
-export WINEDEBUG=-all
+export WINEDEBUG=${WINE_RUN_DEBUG:--all}
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 # Tests running side by side must not both set up a new prefix. It is set up with no display, so
@@ -32,5 +33,8 @@ if ! $with_display; then
 fi
 status=0
 "$WINE" "$@" || status=$?
+# The next run on this prefix may follow at once, on another display: it is to start a server of
+# its own rather than meet this one while it ends.
 "$WINESERVER" -k 2>/dev/null || true
+"$WINESERVER" -w 2>/dev/null || true
 exit "$status"

@@ -4,6 +4,7 @@
 # end up as the list says (content and last-write time), with exit code 0.
 #   win32_program_run_test.sh PREFIX PROGRAM [SCREENSHOT_DIR]
 # With SCREENSHOT_DIR, a picture of the screen while the window is up is left there as window.png.
+# When a check fails, the program's record (-LOG=) and Wine's own errors are shown.
 set -uo pipefail
 PREFIX=$1
 PROGRAM=$2
@@ -53,12 +54,13 @@ put "$SHARE/commented.dll" "new commented" "$NEW"
   printf ';%s,%s\\\r\n' "$(win "$LOCAL/commented.dll")" "$(win "$SHARE")"
 } >"$APP/NURActualiza.ini"
 
-(cd "$WORK" && timeout "$WAIT_SECONDS" "$WINE_RUN" --display "$PREFIX" "$APP/NURActualiza.exe" \
-  " -createall ") >"$WORK/wine.log" 2>&1 &
+(cd "$WORK" && WINE_RUN_DEBUG=fixme-all timeout "$WAIT_SECONDS" "$WINE_RUN" --display "$PREFIX" \
+  "$APP/NURActualiza.exe" " -createall " -LOG=run.log) >"$WORK/wine.log" 2>&1 &
 RUN=$!
 if [ -n "$SHOTS" ]; then
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^NUR Actualiza$' >/dev/null 2>&1 && break
+  # Until the window is up, or the program has ended without one (the checks below say why).
+  until xdotool search --onlyvisible --name '^NUR Actualiza$' >/dev/null 2>&1; do
+    kill -0 "$RUN" 2>/dev/null || break
     sleep 0.05
   done
   mkdir -p "$SHOTS" && import -window root "$SHOTS/window.png"
@@ -84,7 +86,10 @@ check "no other file in the local folders" test \
   "$(cd "$LOCAL" && find . -type f | sort | xargs)" = \
   "./commented.dll ./created.txt ./created_lower.txt ./current.cfg ./outdated.dll ./renamed.ini ./sub/folder_source.exe"
 check "the share untouched" test "$(cat "$SHARE/outdated.dll")" = "new outdated"
-[ "$failed" -eq 0 ] || sed 's/^/  wine: /' "$WORK/wine.log"
+if [ "$failed" -ne 0 ]; then
+  sed 's/^/  record: /' "$WORK/run.log" 2>/dev/null || echo "  no record: the program did not start"
+  sed 's/^/  wine: /' "$WORK/wine.log"
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
