@@ -7,11 +7,8 @@ set -uo pipefail
 require_tools Xvfb xdotool
 WORK=$(mktemp -d)
 XVFB_PID=""
-cleanup() {
-  [ -z "$XVFB_PID" ] || { kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; }
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../tools/processes.sh"
+trap 'end_processes "$XVFB_PID"; rm -rf "$WORK"' EXIT
 . "$(dirname "${BASH_SOURCE[0]}")/../tools/virtual_display.sh"
 if ! start_virtual_display "$WORK" 30; then
   echo "FAILED: the virtual display did not start"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# shellcheck disable=SC2317  # functions called through until_ok and the exit trap
+# shellcheck disable=SC2317  # functions called through until_ok
 # Builds a demo workspace and runs the real program on it.
 #   tools/demo.sh <build dir>
 # With a display ($DISPLAY) the program runs as it would for a user. Without one it runs on a
@@ -75,13 +75,8 @@ fi
 # --- Without one: a virtual display, screenshots, answers ----------------------------------
 XVFB_PID=""
 APP_PID=""
-cleanup() {
-  for pid in $APP_PID $XVFB_PID; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-}
-trap cleanup EXIT
+. "$ROOT/tools/processes.sh"
+trap 'end_processes "$APP_PID" "$XVFB_PID"' EXIT
 
 fail() {
   echo "demo: $*" >&2

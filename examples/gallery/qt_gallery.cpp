@@ -38,30 +38,19 @@ QGroupBox* Column(const QString& title, const QList<QPair<QString, QtProgressCyl
   return box;
 }
 
-QGroupBox* CylinderEffects() {
-  const QMetaEnum effects = QMetaEnum::fromType<QtProgressCyl::CylinderEffect>();
+// One bar for each value of an enumeration property, labelled with the value's name.
+template <typename Enum>
+QGroupBox* OneBarPerValue(const QString& title, int value, void (QtProgressCyl::*set)(Enum)) {
+  const QMetaEnum values = QMetaEnum::fromType<Enum>();
   QList<QPair<QString, QtProgressCyl*>> bars;
-  for (int i = 0; i < effects.keyCount(); ++i) {
-    const auto effect = QtProgressCyl::CylinderEffect(effects.value(i));
-    bars.append({effects.key(i), Bar(65, [effect](QtProgressCyl& bar) {
+  for (int i = 0; i < values.keyCount(); ++i) {
+    const auto shown = Enum(values.value(i));
+    bars.append({values.key(i), Bar(value, [set, shown](QtProgressCyl& bar) {
                    bar.setForeColor(QColor(0, 119, 238));
-                   bar.setCylinderEffect(effect);
+                   (bar.*set)(shown);
                  })});
   }
-  return Column("Cylinder effects", bars);
-}
-
-QGroupBox* FontEffects() {
-  const QMetaEnum effects = QMetaEnum::fromType<QtProgressCyl::FontEffect>();
-  QList<QPair<QString, QtProgressCyl*>> bars;
-  for (int i = 0; i < effects.keyCount(); ++i) {
-    const auto effect = QtProgressCyl::FontEffect(effects.value(i));
-    bars.append({effects.key(i), Bar(50, [effect](QtProgressCyl& bar) {
-                   bar.setForeColor(QColor(0, 119, 238));
-                   bar.setFontEffect(effect);
-                 })});
-  }
-  return Column("Font effects", bars);
+  return Column(title, bars);
 }
 
 QGroupBox* Presets() {
@@ -106,8 +95,9 @@ std::unique_ptr<QWidget> Gallery() {
   auto* grid = new QGridLayout(window.get());
   grid->addWidget(Orientations(), 0, 0);
   grid->addWidget(Presets(), 1, 0);
-  grid->addWidget(CylinderEffects(), 0, 1, 2, 1);
-  grid->addWidget(FontEffects(), 0, 2, 2, 1);
+  grid->addWidget(OneBarPerValue("Cylinder effects", 65, &QtProgressCyl::setCylinderEffect), 0, 1,
+                  2, 1);
+  grid->addWidget(OneBarPerValue("Font effects", 50, &QtProgressCyl::setFontEffect), 0, 2, 2, 1);
   grid->activate();
   window->resize(window->sizeHint().expandedTo(QSize(900, 0)));
   return window;

@@ -70,14 +70,6 @@ ProgramRun RunProgram(const Workspace& workspace, const QStringList& arguments,
   return run;
 }
 
-std::vector<ListCase> ThreeOutdatedFiles() {
-  return {
-      {"a", "{L}/a.txt,{S}/", "local/a.txt", true, "share/a.txt", 100, Outcome::Replaced},
-      {"b", "{L}/b.txt,{S}/", "local/b.txt", true, "share/b.txt", 100, Outcome::Replaced},
-      {"c", "{L}/c.txt,{S}/,C", "local/c.txt", false, "share/c.txt", 100, Outcome::Replaced},
-  };
-}
-
 TEST(BuiltProgramTest, CreateAllReplacesExactlyTheOutdatedFilesAndExits) {
   // clang-format off
   const struct {

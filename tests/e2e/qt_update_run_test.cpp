@@ -24,14 +24,6 @@ void RunWindow(qt::TfmMain& window) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 60000));
 }
 
-std::vector<ListCase> ThreeOutdatedFiles() {
-  return {
-      {"a", "{L}/a.txt,{S}/", "local/a.txt", true, "share/a.txt", 100, O::Replaced},
-      {"b", "{L}/b.txt,{S}/", "local/b.txt", true, "share/b.txt", 100, O::Replaced},
-      {"c", "{L}/c.txt,{S}/,C", "local/c.txt", false, "share/c.txt", 100, O::Replaced},
-  };
-}
-
 TEST(UpdateRunTest, EachAnswerDecidesItsFile) {
   // clang-format off
   const struct {

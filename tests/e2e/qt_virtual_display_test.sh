@@ -12,11 +12,8 @@ require_tools Xvfb xdotool
 WORK=$(mktemp -d)
 XVFB_PID=""
 APP_PID=""
-cleanup() {
-  for pid in $APP_PID $XVFB_PID; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../../tools/processes.sh"
+trap 'end_processes "$APP_PID" "$XVFB_PID"; rm -rf "$WORK"' EXIT
 
 . "$(dirname "${BASH_SOURCE[0]}")/../../tools/virtual_display.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/program_folder.sh"

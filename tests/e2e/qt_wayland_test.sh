@@ -15,11 +15,8 @@ require_tools weston
 
 WORK=$(mktemp -d)
 WESTON_PID=""
-cleanup() {
-  [ -z "$WESTON_PID" ] || { kill "$WESTON_PID" 2>/dev/null; wait "$WESTON_PID" 2>/dev/null; }
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../../tools/processes.sh"
+trap 'end_processes "$WESTON_PID"; rm -rf "$WORK"' EXIT
 
 # A compositor of its own, on a socket in a runtime folder of its own.
 export XDG_RUNTIME_DIR=$WORK/runtime

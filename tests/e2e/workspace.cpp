@@ -69,6 +69,15 @@ void Workspace::ExpectOutcomes(const std::vector<Outcome>& outcomes) const {
   EXPECT_TRUE(TemporaryFilesIn(sandbox_ / "local").empty());
 }
 
+std::vector<ListCase> ThreeOutdatedFiles() {
+  using O = Outcome;
+  return {
+      {"a", "{L}/a.txt,{S}/", "local/a.txt", true, "share/a.txt", 100, O::Replaced},
+      {"b", "{L}/b.txt,{S}/", "local/b.txt", true, "share/b.txt", 100, O::Replaced},
+      {"c", "{L}/c.txt,{S}/,C", "local/c.txt", false, "share/c.txt", 100, O::Replaced},
+  };
+}
+
 std::vector<ListCase> EveryKindOfEntry() {
   using O = Outcome;
   return {

@@ -50,4 +50,7 @@ class Workspace {
 // Every kind of line an update list can hold, in one list.
 std::vector<ListCase> EveryKindOfEntry();
 
+// Two outdated files and one to create (a.txt, b.txt, c.txt): one question each.
+std::vector<ListCase> ThreeOutdatedFiles();
+
 }  // namespace nur::testing

@@ -20,11 +20,8 @@ require_tools xdotool import compare convert
 
 WORK=$(mktemp -d)
 APP_PID=""
-cleanup() {
-  [ -z "$APP_PID" ] || { kill "$APP_PID" 2>/dev/null; wait "$APP_PID" 2>/dev/null; }
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+. "$HERE/../../tools/processes.sh"
+trap 'end_processes "$APP_PID"; rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
 fail() {
