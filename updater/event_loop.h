@@ -12,6 +12,8 @@ class Timer {
   virtual ~Timer() = default;
   // Restarts a running timer with the new period when the value differs.
   virtual void SetInterval(int milliseconds) = 0;
+  // Does nothing when the timer already runs, or already stands, as asked: a running period
+  // goes on.
   virtual void SetEnabled(bool enabled) = 0;
   virtual void SetOnTimer(std::function<void()> handler) = 0;
 };

@@ -18,16 +18,12 @@ PacedUpdateHost::PacedUpdateHost(std::unique_ptr<EventLoop> loop, std::string ex
   frame_->SetInterval(kFrameMilliseconds);
   frame_->SetOnTimer([this] {
     frame_->SetEnabled(false);
-    frame_running_ = false;
     ShowPending();
   });
 }
 
-void PacedUpdateHost::StartFrame() {
-  if (frame_running_) return;
-  frame_running_ = true;
-  frame_->SetEnabled(true);
-}
+// A frame already running is left to end as it would.
+void PacedUpdateHost::StartFrame() { frame_->SetEnabled(true); }
 
 void PacedUpdateHost::SetLabelCaption(const std::string& caption) {
   pending_caption_ = caption;

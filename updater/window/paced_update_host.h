@@ -62,7 +62,6 @@ class PacedUpdateHost : public UpdateHost {
   std::optional<std::string> pending_caption_;
   std::optional<int> pending_position_;
   std::unique_ptr<Timer> frame_;  // single shot: stopped by its own tick
-  bool frame_running_ = false;
 };
 
 }  // namespace nur
